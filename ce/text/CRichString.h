@@ -1,0 +1,55 @@
+// One line of the document: its text, the highlighter's style runs and the
+// highlighter's state at the line's end.
+#pragma once
+
+#include "ce/CodeEditExport.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ce {
+
+class CTextStyle;
+
+class CODEEDIT_EXPORT CRichString
+{
+public:
+    // A run: this many characters in this style (not owned).
+    typedef std::pair<unsigned, CTextStyle*> Run;
+    typedef std::vector<Run> Runs;
+
+    // State values besides region indexes.
+    enum { StateUnknown = -2, StateNoRegion = -1 };
+
+    CRichString(const std::wstring& text = std::wstring(), CTextStyle* style = nullptr);
+    virtual ~CRichString();
+    CRichString(const CRichString&) = default;
+    CRichString& operator=(const CRichString&) = default;
+    CRichString(CRichString&&) = default;
+    CRichString& operator=(CRichString&&) = default;
+
+    int getState() const { return m_state; }
+    void setState(int state) { m_state = state; }
+
+    bool isDirty() const { return m_dirty; }
+    // Marking dirty also forgets the end state, which is then out of date.
+    void setDirty(bool dirty);
+
+    // Replaces the text; the first run keeps its style and covers the whole
+    // new text. State and dirty flag are left to the caller.
+    void setText(const std::wstring& text);
+
+    const std::wstring& getText() const { return m_text; }
+    std::wstring& getText() { return m_text; }
+    const Runs& getStyles() const { return m_runs; }
+    Runs& getStyles() { return m_runs; }
+
+private:
+    std::wstring m_text;
+    Runs m_runs;
+    int m_state = StateUnknown;
+    bool m_dirty = true;
+};
+
+} // namespace ce

@@ -1,0 +1,50 @@
+#include "ce/text/CTextStyles.h"
+
+#include "ce/text/CTextStyle.h"
+
+namespace ce {
+
+namespace {
+const std::wstring mainName = L"main";
+}
+
+CTextStyles::CTextStyles(CTextStyle* mainStyle) : m_main(mainStyle)
+{
+    m_styles[mainName] = m_main;
+}
+
+CTextStyles::~CTextStyles()
+{
+    clear();
+}
+
+void CTextStyles::addStyle(const std::wstring& name, CTextStyle* style)
+{
+    if (name == mainName) {
+        if (style != m_main)
+            delete style;
+        return;
+    }
+    CTextStyle*& slot = m_styles[name];
+    if (slot && slot != style)
+        m_replaced.emplace_back(slot);
+    slot = style;
+}
+
+CTextStyle* CTextStyles::getStyle(const std::wstring& name)
+{
+    return m_styles[name];
+}
+
+void CTextStyles::clear()
+{
+    for (auto& entry : m_styles) {
+        if (entry.first != mainName)
+            delete entry.second;
+    }
+    m_styles.clear();
+    m_replaced.clear();
+    m_styles[mainName] = m_main;
+}
+
+} // namespace ce

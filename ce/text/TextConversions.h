@@ -1,0 +1,55 @@
+// Conversions between narrow, wide and Qt text, and a few narrow-string
+// helpers.
+//
+// Wide text holds 16-bit code units in wchar_t. A byte becomes a wide
+// character by sign extension to 16 bits (0xE9 -> 0xFFE9) and a wide
+// character becomes a byte by keeping its low 8 bits, so any byte string
+// survives the trip there and back. Every conversion goes through
+// widenChar/narrowChar.
+#pragma once
+
+#include "ce/CodeEditExport.h"
+
+#include <string>
+#include <vector>
+
+class QString;
+
+namespace ce {
+
+// Byte -> 16-bit wide character (sign-extended: 0x80-0xFF give 0xFF80-0xFFFF).
+inline wchar_t widenChar(char c)
+{
+    return static_cast<wchar_t>(static_cast<unsigned short>(static_cast<short>(static_cast<signed char>(c))));
+}
+
+// Wide character -> its low byte.
+inline char narrowChar(wchar_t c)
+{
+    return static_cast<char>(static_cast<unsigned char>(static_cast<unsigned>(c) & 0xFFu));
+}
+
+CODEEDIT_EXPORT std::string wstring2string(const std::wstring& text);
+CODEEDIT_EXPORT std::wstring string2wstring(const std::string& text);
+
+// Document text to Qt: each character's low byte, read as Latin-1; the whole
+// text by its length (an embedded NUL does not end it).
+CODEEDIT_EXPORT QString wstring2QString(const std::wstring& text);
+// Qt text to document text: each character's Latin-1 byte, sign-extended;
+// a character above U+00FF becomes '?'.
+CODEEDIT_EXPORT std::wstring QString2wstring(const QString& text);
+
+CODEEDIT_EXPORT std::string toUpper(const std::string& text);
+CODEEDIT_EXPORT std::string toLower(const std::string& text);
+
+// The pieces between separators, empty ones included; the text ends at an
+// embedded NUL; an empty text gives no pieces.
+CODEEDIT_EXPORT std::vector<std::string> split(const std::string& text, char separator);
+
+// Plain decimal digits only; on failure the value is left untouched.
+CODEEDIT_EXPORT bool string2unsigned(const std::string& text, unsigned& value);
+
+// The text after the last '.', or empty when there is none.
+CODEEDIT_EXPORT std::string getExtension(const std::string& fileName);
+
+} // namespace ce

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Configures (once) and builds one flavour of the tree.
+#   scripts/build.sh test     sanitizer build of the library and its tests
+#   scripts/build.sh release  optimised build of the library and the demo host
+#   scripts/build.sh bench    optimised build with the benchmarks
+# Extra arguments go to the build tool (for example a target name).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+flavour=${1:-test}
+shift || true
+
+case "$flavour" in
+    test)    opts=(-DCMAKE_BUILD_TYPE=Debug -DCODEEDIT_SANITIZE=ON -DCODEEDIT_DEMO=ON) ;;
+    release) opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_TESTS=OFF) ;;
+    bench)   opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_TESTS=OFF -DCODEEDIT_BENCH=ON) ;;
+    *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
+esac
+
+build="$root/build/$flavour"
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja "${opts[@]}"
+fi
+cmake --build "$build" --parallel "$(nproc)" ${1:+--target "$@"}
