@@ -21,4 +21,4 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja "${opts[@]}"
 fi
-cmake --build "$build" --parallel "$(nproc)" ${1:+--target "$@"}
+cmake --build "$build" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
