@@ -1,0 +1,679 @@
+#include "ce/text/CTextDocument.h"
+
+#include "ce/syntax/CSyntaxHighlighter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ce {
+
+namespace {
+
+const wchar_t fillCharacter = L' ';
+const wchar_t lineEnd = L'\n';
+
+// The iterator of an empty document stands on this.
+const std::wstring emptyText;
+
+unsigned length(const std::wstring& text)
+{
+    return static_cast<unsigned>(text.size());
+}
+
+bool isBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t';
+}
+
+} // namespace
+
+struct CTextDocument::Impl
+{
+    CTextStyle* defaultStyle = nullptr;
+    CSyntaxHighlighter* highlighter = nullptr;
+    std::string fileName;
+    Lines lines;
+    unsigned tabSize = 4;
+    unsigned indentSize = 8;
+    bool expandTabs = false;
+    std::vector<std::wstring> lastMatches;
+
+    void checkLine(unsigned n) const
+    {
+        if (n == 0 || n > lines.size())
+            throw std::out_of_range("Bad line number");
+    }
+    static void checkColumn(unsigned c)
+    {
+        if (c == 0)
+            throw std::out_of_range("Bad column number");
+    }
+    CRichString newLine(const std::wstring& text) const { return CRichString(text, defaultStyle); }
+    void update(unsigned n, int before, bool stateOnly);
+    // Appends fill characters while `character` - 1 lies beyond the text's
+    // end; returns how many were added.
+    static unsigned fillTo(std::wstring& text, unsigned character)
+    {
+        if (character - 1 <= length(text))
+            return 0;
+        const unsigned added = character - 1 - length(text);
+        text.append(added, fillCharacter);
+        return added;
+    }
+};
+
+// Brings line n's end state (and its runs, unless stateOnly) up to date,
+// first giving the unknown lines before it their states. The lines after n
+// were computed from the end state `before`; when that no longer holds they
+// are marked for re-highlighting, unless the next line was never highlighted
+// and so will start from the new state anyway.
+void CTextDocument::Impl::update(unsigned n, int before, bool stateOnly)
+{
+    if (!highlighter)
+        return;
+    unsigned s = n;
+    while (s > 1 && lines[s - 2].getState() == CRichString::StateUnknown)
+        --s;
+    int prev = s == 1 ? CRichString::StateNoRegion : lines[s - 2].getState();
+    for (unsigned i = s; i < n; ++i) {
+        prev = highlighter->highlight(i, prev, true);
+        lines[i - 1].setState(prev);
+    }
+    const int state = highlighter->highlight(n, prev, stateOnly);
+    if (!stateOnly)
+        lines[n - 1].setDirty(false);
+    lines[n - 1].setState(state);
+
+    if (before == state || n >= lines.size())
+        return;
+    const CRichString& next = lines[n];
+    if (before == CRichString::StateUnknown && next.isDirty() &&
+        next.getState() == CRichString::StateUnknown)
+        return;
+    for (std::size_t i = n; i < lines.size(); ++i)
+        lines[i].setDirty(true);
+}
+
+// ---------------------------------------------------------------------------
+// Construction and settings
+
+CTextDocument::CTextDocument(CTextStyle* defaultStyle) : d(new Impl)
+{
+    d->defaultStyle = defaultStyle;
+    d->lines.push_back(d->newLine(std::wstring()));
+}
+
+CTextDocument::~CTextDocument() = default;
+
+void CTextDocument::setTabSize(unsigned size)
+{
+    if (size == 0)
+        throw std::invalid_argument("Bad tab size");
+    d->tabSize = size;
+}
+
+unsigned CTextDocument::getTabSize() const
+{
+    return d->tabSize;
+}
+
+void CTextDocument::setIndentSize(unsigned size)
+{
+    if (size == 0)
+        throw std::invalid_argument("Bad indent size");
+    d->indentSize = size;
+}
+
+unsigned CTextDocument::getIndentSize() const
+{
+    return d->indentSize;
+}
+
+void CTextDocument::setExpandTabs(bool expand)
+{
+    d->expandTabs = expand;
+}
+
+bool CTextDocument::getExpandTabs() const
+{
+    return d->expandTabs;
+}
+
+bool CTextDocument::isExpandTabs() const
+{
+    return d->expandTabs;
+}
+
+void CTextDocument::setFileName(const std::string& fileName)
+{
+    d->fileName = fileName;
+}
+
+std::string CTextDocument::getFileName() const
+{
+    return d->fileName;
+}
+
+void CTextDocument::setSyntaxHighlighter(CSyntaxHighlighter* highlighter)
+{
+    d->highlighter = highlighter;
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+CTextDocument::Lines& CTextDocument::getLines()
+{
+    return d->lines;
+}
+
+const CTextDocument::Lines& CTextDocument::getLines() const
+{
+    return d->lines;
+}
+
+unsigned CTextDocument::getLinesCount() const
+{
+    return static_cast<unsigned>(d->lines.size());
+}
+
+CRichString& CTextDocument::getLine(unsigned n)
+{
+    d->checkLine(n);
+    return d->lines[n - 1];
+}
+
+const CRichString& CTextDocument::getLine(unsigned n) const
+{
+    d->checkLine(n);
+    return d->lines[n - 1];
+}
+
+void CTextDocument::setLine(unsigned n, const std::wstring& text)
+{
+    getLine(n).setText(text);
+    highlightLine(n);
+}
+
+void CTextDocument::apptoLine(const CRichString& line)
+{
+    d->lines.push_back(line);
+}
+
+void CTextDocument::clear()
+{
+    d->lines.clear();
+}
+
+void CTextDocument::insertLine(unsigned n, const std::wstring& text)
+{
+    n = std::min(n, getLinesCount());
+    d->lines.insert(d->lines.begin() + n, d->newLine(text));
+    highlightLine(n == 0 ? 1 : n);
+}
+
+void CTextDocument::deleteLines(unsigned first, unsigned last)
+{
+    if (first == last) {
+        d->checkLine(first);
+        d->lines.erase(d->lines.begin() + (first - 1));
+        return;
+    }
+    if (first == 0 || last < first || last - 1 > getLinesCount())
+        throw std::out_of_range("Bad line number");
+    d->lines.erase(d->lines.begin() + (first - 1), d->lines.begin() + (last - 1));
+}
+
+void CTextDocument::deleteLine(unsigned n)
+{
+    deleteLines(n, n);
+}
+
+CPositionInText CTextDocument::getTextEndPosition() const
+{
+    if (d->lines.empty())
+        return CPositionInText(0, 0);
+    return CPositionInText(getLinesCount(), length(d->lines.back().getText()) + 1);
+}
+
+// ---------------------------------------------------------------------------
+// Text
+
+CTextRange CTextDocument::insertText(const std::wstring& text, unsigned line, unsigned character,
+                                     int mode)
+{
+    if (line == 0)
+        throw std::out_of_range("Bad line number");
+    Impl::checkColumn(character);
+    while (getLinesCount() < line)
+        d->lines.push_back(d->newLine(std::wstring()));
+
+    CTextRange range(line, character, line, character);
+    const std::size_t firstEnd = text.find(lineEnd);
+
+    if (firstEnd == std::wstring::npos) {
+        if (text.empty())
+            return range;
+        std::wstring s = d->lines[line - 1].getText();
+        range.start.column -= Impl::fillTo(s, character);
+        s.insert(character - 1, text);
+        setLine(line, s);
+        range.end.column = character + length(text);
+        return range;
+    }
+
+    if (mode & 1) {
+        // Rows each ended by "\n"; a last row without one is kept too.
+        std::vector<std::wstring> rows;
+        std::size_t from = 0;
+        while (from < text.size()) {
+            const std::size_t to = text.find(lineEnd, from);
+            if (to == std::wstring::npos) {
+                rows.push_back(text.substr(from));
+                break;
+            }
+            rows.push_back(text.substr(from, to - from));
+            from = to + 1;
+        }
+        unsigned endColumn = 0;
+        const unsigned column = character2column(line, character);
+        for (unsigned r = 0; r < rows.size(); ++r) {
+            const unsigned n = line + r;
+            if (n > getLinesCount())
+                d->lines.push_back(d->newLine(std::wstring()));
+            if (rows[r].empty())
+                continue;
+            const unsigned p = column2character(n, column).first;
+            std::wstring s = d->lines[n - 1].getText();
+            Impl::fillTo(s, p);
+            s.insert(p - 1, rows[r]);
+            setLine(n, s);
+            endColumn = std::max(endColumn, p + length(rows[r]));
+        }
+        if (endColumn == 0)
+            return range;
+        range.end = CPositionInText(line + static_cast<unsigned>(rows.size()) - 1, endColumn);
+        return range;
+    }
+
+    // Stream mode: split line `line` at the character, put the first piece
+    // on it, insert the middle pieces and the last piece (with the old tail)
+    // as new lines in one go.
+    std::wstring s = d->lines[line - 1].getText();
+    range.start.column -= Impl::fillTo(s, character);
+    std::wstring tail = s.substr(character - 1);
+    s.erase(character - 1);
+    s.append(text, 0, firstEnd);
+
+    Lines added;
+    std::size_t from = firstEnd + 1;
+    for (;;) {
+        const std::size_t to = text.find(lineEnd, from);
+        if (to == std::wstring::npos)
+            break;
+        added.push_back(d->newLine(text.substr(from, to - from)));
+        from = to + 1;
+    }
+    const std::wstring lastPiece = text.substr(from);
+    added.push_back(d->newLine(lastPiece + tail));
+    const unsigned k = static_cast<unsigned>(added.size());
+
+    // The lines after the insertion were highlighted from line `line`'s old
+    // end state, which now belongs to the last new line.
+    const int before = d->lines[line - 1].getState();
+    d->lines[line - 1].setText(s);
+    d->lines.insert(d->lines.begin() + line, std::make_move_iterator(added.begin()),
+                    std::make_move_iterator(added.end()));
+    // Each new line's predecessor is highlighted once (their successors are
+    // new, so nothing further is marked); the last new line only gets its end
+    // state and stays marked until it is shown.
+    for (unsigned i = 0; i < k; ++i)
+        d->update(line + i, CRichString::StateUnknown, false);
+    d->update(line + k, before, true);
+
+    range.end = CPositionInText(line + k, length(lastPiece) + 1);
+    return range;
+}
+
+CTextRange CTextDocument::deleteText(unsigned l1, unsigned c1, unsigned l2, unsigned c2, int mode)
+{
+    d->checkLine(l1);
+    d->checkLine(l2);
+    Impl::checkColumn(c1);
+    Impl::checkColumn(c2);
+    if (l2 < l1 || (l1 == l2 && c2 < c1)) {
+        std::swap(l1, l2);
+        std::swap(c1, c2);
+    }
+    CTextRange result(l1, c1, l1, c1);
+
+    if (l1 == l2) {
+        const std::wstring& old = d->lines[l1 - 1].getText();
+        if (c1 - 1 >= old.size())
+            return result;
+        std::wstring s = old;
+        s.erase(c1 - 1, c2 - c1);
+        setLine(l1, s);
+        return result;
+    }
+
+    if (mode & 1) {
+        for (unsigned n = l1; n <= l2; ++n) {
+            unsigned a = character2character(l1, c1, n);
+            unsigned b = character2character(l2, c2, n);
+            if (b < a)
+                std::swap(a, b);
+            std::wstring s = d->lines[n - 1].getText();
+            if (a <= length(s))
+                s.erase(a - 1, b - a);
+            setLine(n, s);
+        }
+        return result;
+    }
+
+    std::wstring s = d->lines[l1 - 1].getText();
+    result.start.column -= Impl::fillTo(s, c1);
+    const std::wstring& last = d->lines[l2 - 1].getText();
+    c2 = std::min(c2, length(last) + 1);
+    s.erase(c1 - 1);
+    s.append(last, c2 - 1, std::wstring::npos);
+    // The lines after l2 were highlighted from l2's end state, which now
+    // belongs to the joined line.
+    const int before = d->lines[l2 - 1].getState();
+    d->lines.erase(d->lines.begin() + l1, d->lines.begin() + l2);
+    d->lines[l1 - 1].setText(s);
+    d->update(l1, before, false);
+    return result;
+}
+
+std::wstring CTextDocument::getText(unsigned l1, unsigned c1, unsigned l2, unsigned c2,
+                                    int mode) const
+{
+    d->checkLine(l1);
+    d->checkLine(l2);
+    Impl::checkColumn(c1);
+    Impl::checkColumn(c2);
+    if (l2 < l1 || (l1 == l2 && c2 < c1)) {
+        std::swap(l1, l2);
+        std::swap(c1, c2);
+    }
+    if (l1 == l2) {
+        const std::wstring& s = d->lines[l1 - 1].getText();
+        if (c1 - 1 < s.size())
+            return s.substr(c1 - 1, c2 - c1);
+        return std::wstring();
+    }
+
+    std::wstring result;
+    if (mode & 1) {
+        for (unsigned n = l1; n <= l2; ++n) {
+            unsigned a = character2character(l1, c1, n);
+            unsigned b = character2character(l2, c2, n);
+            if (b < a)
+                std::swap(a, b);
+            const std::wstring& s = d->lines[n - 1].getText();
+            if (a <= length(s))
+                result.append(s, a - 1, b - a);
+            result += lineEnd;
+        }
+        return result;
+    }
+
+    const std::wstring& first = d->lines[l1 - 1].getText();
+    const std::wstring& last = d->lines[l2 - 1].getText();
+    c1 = std::min(c1, length(first) + 1);
+    c2 = std::min(c2, length(last) + 1);
+    result.append(first, c1 - 1, std::wstring::npos);
+    result += lineEnd;
+    for (unsigned n = l1 + 1; n < l2; ++n) {
+        result += d->lines[n - 1].getText();
+        result += lineEnd;
+    }
+    result.append(last, 0, c2 - 1);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Characters and display columns
+
+unsigned CTextDocument::character2column(const std::wstring& text, unsigned p) const
+{
+    const unsigned tab = d->tabSize;
+    unsigned col = 1;
+    const unsigned inText = std::min(p == 0 ? 0u : p - 1, length(text));
+    for (unsigned k = 0; k < inText; ++k) {
+        if (text[k] == L'\t')
+            col += tab - (col - 1) % tab;
+        else
+            col += 1;
+    }
+    // Past the end the line goes on with one-column blanks.
+    if (p > 0 && p - 1 > inText)
+        col += p - 1 - inText;
+    return col;
+}
+
+unsigned CTextDocument::character2column(unsigned line, unsigned p) const
+{
+    if (line > getLinesCount())
+        return p;
+    return character2column(getLine(line).getText(), p);
+}
+
+std::pair<unsigned, unsigned> CTextDocument::column2character(const std::wstring& text,
+                                                              unsigned col) const
+{
+    const unsigned tab = d->tabSize;
+    unsigned w = 0;
+    unsigned k = 0;
+    const unsigned n = length(text);
+    while (w < col && k < n) {
+        if (text[k] == L'\t')
+            w += tab - w % tab;
+        else
+            w += 1;
+        ++k;
+    }
+    if (w < col)
+        k += col - w;
+    return std::make_pair(k, 0u);
+}
+
+std::pair<unsigned, unsigned> CTextDocument::column2character(unsigned line, unsigned col) const
+{
+    if (line > getLinesCount())
+        return std::make_pair(col, 0u);
+    return column2character(getLine(line).getText(), col);
+}
+
+unsigned CTextDocument::character2character(unsigned l1, unsigned c1, unsigned l2) const
+{
+    return column2character(l2, character2column(l1, c1)).first;
+}
+
+unsigned CTextDocument::columnsCount(const std::wstring& text) const
+{
+    return character2column(text, length(text));
+}
+
+unsigned CTextDocument::getColumnCount(unsigned line) const
+{
+    return columnsCount(getLine(line).getText());
+}
+
+// ---------------------------------------------------------------------------
+// Highlighting
+
+void CTextDocument::highlightLine(unsigned n)
+{
+    d->checkLine(n);
+    d->update(n, d->lines[n - 1].getState(), false);
+}
+
+void CTextDocument::highlightAll() {}
+
+// ---------------------------------------------------------------------------
+// Iterator
+
+CTextDocument::const_iterator::const_iterator(const CTextDocument* document, unsigned line,
+                                              unsigned character)
+    : m_document(document), m_lines(&document->getLines())
+{
+    if (m_lines->empty()) {
+        m_text = &emptyText;
+        m_line = 1;
+        m_column = 1;
+        return;
+    }
+    document->d->checkLine(line);
+    setLine(line, std::max(1u, std::min(character, length((*m_lines)[line - 1].getText()) + 1)));
+}
+
+CTextDocument::const_iterator::const_iterator(const CTextDocument* document)
+    : m_document(document), m_lines(&document->getLines())
+{
+    if (m_lines->empty()) {
+        m_text = &emptyText;
+        m_line = 1;
+        m_column = 1;
+        return;
+    }
+    const unsigned last = static_cast<unsigned>(m_lines->size());
+    setLine(last, length((*m_lines)[last - 1].getText()) + 1);
+}
+
+CPositionInText CTextDocument::const_iterator::getPosition() const
+{
+    if (!m_lines || (m_line >= m_lines->size() && m_column > m_text->size()))
+        return CPositionInText(0, 0);
+    return CPositionInText(m_line, m_column);
+}
+
+CTextDocument::const_iterator& CTextDocument::const_iterator::operator+=(int n)
+{
+    for (; n > 0; --n)
+        ++*this;
+    for (; n < 0; ++n)
+        --*this;
+    return *this;
+}
+
+CTextDocument::const_iterator CTextDocument::const_iterator::operator-(int n) const
+{
+    const_iterator result(*this);
+    result += -n;
+    return result;
+}
+
+CTextDocument::const_iterator::difference_type
+CTextDocument::const_iterator::operator-(const const_iterator& other) const
+{
+    // Offsets counted from the start of the earlier line.
+    const const_iterator& a = *this < other ? *this : other;
+    const const_iterator& b = *this < other ? other : *this;
+    difference_type steps = 0;
+    for (unsigned n = a.m_line; n < b.m_line; ++n)
+        steps += static_cast<difference_type>((*m_lines)[n - 1].getText().size()) + 1;
+    steps += static_cast<difference_type>(b.m_column) - static_cast<difference_type>(a.m_column);
+    return *this < other ? -steps : steps;
+}
+
+bool operator<(const CTextDocument::const_iterator& a, const CTextDocument::const_iterator& b)
+{
+    return a.getLine() < b.getLine() ||
+           (a.getLine() == b.getLine() && a.getColumn() < b.getColumn());
+}
+
+bool operator<=(const CTextDocument::const_iterator& a, const CTextDocument::const_iterator& b)
+{
+    return !(b < a);
+}
+
+bool operator>(const CTextDocument::const_iterator& a, const CTextDocument::const_iterator& b)
+{
+    return b < a;
+}
+
+bool operator>=(const CTextDocument::const_iterator& a, const CTextDocument::const_iterator& b)
+{
+    return !(a < b);
+}
+
+CTextDocument::const_iterator CTextDocument::begin() const
+{
+    return const_iterator(this, 1, 1);
+}
+
+CTextDocument::const_iterator CTextDocument::end() const
+{
+    return const_iterator(this);
+}
+
+CTextDocument::const_iterator CTextDocument::getIterator(unsigned line, unsigned character) const
+{
+    return const_iterator(this, line, character);
+}
+
+std::wstring CTextDocument::getText(const const_iterator& first, const const_iterator& last) const
+{
+    std::wstring result;
+    for (const_iterator it = first; it != last && it < last; ++it)
+        result += *it;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Search and queries (filled in below)
+
+CTextRange CTextDocument::findText(const CPositionInText&, const CPositionInText&,
+                                   const std::wstring&, int)
+{
+    throw std::logic_error("not yet");
+}
+
+const std::vector<std::wstring>* CTextDocument::getLastMatches() const
+{
+    return &d->lastMatches;
+}
+
+CPositionInText CTextDocument::findBracket(CPositionInText) const
+{
+    throw std::logic_error("not yet");
+}
+
+unsigned CTextDocument::findFirstNotBlankColumn(unsigned line) const
+{
+    const std::wstring& s = getLine(line).getText();
+    unsigned k = 0;
+    while (k < s.size() && isBlank(s[k]))
+        ++k;
+    return k + 1;
+}
+
+std::pair<unsigned, unsigned> CTextDocument::findLastNotBlankColumn(unsigned, unsigned,
+                                                                    unsigned) const
+{
+    throw std::logic_error("not yet");
+}
+
+std::wstring CTextDocument::getPrefix(CPositionInText) const
+{
+    throw std::logic_error("not yet");
+}
+
+CTextRange CTextDocument::indent(unsigned, unsigned, unsigned, bool)
+{
+    throw std::logic_error("not yet");
+}
+
+std::wstring CTextDocument::unindent(unsigned, unsigned, unsigned, bool, unsigned)
+{
+    throw std::logic_error("not yet");
+}
+
+unsigned CTextDocument::insertExpandTab(std::wstring*, unsigned, unsigned) const
+{
+    throw std::logic_error("not yet");
+}
+
+} // namespace ce
