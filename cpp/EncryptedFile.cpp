@@ -1,0 +1,156 @@
+#include "cpp/EncryptedFile.h"
+
+#include "cpp/FileSystem.h"
+#include "cpp/ModulePaths.h"
+#include "platform/PosixFiles.h"
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cpp {
+
+namespace {
+
+std::uint32_t scramblerStart = defaultScramblerStart;
+
+// Deflate never expands data more than this many times (258-byte matches
+// coded in about 2 bits), so a longer length in a trailer is damage.
+constexpr std::uint64_t maxInflateRatio = 1032;
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { std::free(p); }
+};
+
+std::unique_ptr<Bytef, FreeDeleter> allocateBuffer(std::size_t size)
+{
+    std::unique_ptr<Bytef, FreeDeleter> buffer(
+        static_cast<Bytef*>(std::malloc(size > 0 ? size : 1)));
+    if (!buffer)
+        throw std::runtime_error("Not enough memory.");
+    return buffer;
+}
+
+[[noreturn]] void throwSystemError(int error)
+{
+    throw std::runtime_error(platform::errorText(error));
+}
+
+// The file that a save replaces: the target of a symbolic link, so that the
+// link stays a link.
+std::string resolveTarget(const std::string& target)
+{
+    char* real = ::realpath(target.c_str(), nullptr);
+    if (real == nullptr)
+        return target;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+} // namespace
+
+std::uint32_t getScramblerStart()
+{
+    return scramblerStart;
+}
+
+void setScramblerStart(std::uint32_t start)
+{
+    scramblerStart = start;
+}
+
+std::string compressText(const std::string& text)
+{
+    const std::size_t n = text.size();
+    if (n > UINT32_MAX)
+        throw std::runtime_error("Not enough memory."); // the length field has 32 bits
+    uLongf destLen = compressBound(static_cast<uLong>(n));
+    auto buffer = allocateBuffer(destLen);
+    if (compress(buffer.get(), &destLen, reinterpret_cast<const Bytef*>(text.data()),
+                 static_cast<uLong>(n)) != Z_OK)
+        return std::string();
+    std::string data(reinterpret_cast<const char*>(buffer.get()), destLen);
+    for (int shift = 0; shift < 32; shift += 8)
+        data.push_back(static_cast<char>((static_cast<std::uint32_t>(n) >> shift) & 0xFFu));
+    return data;
+}
+
+std::string uncompressText(const std::string& data)
+{
+    if (data.size() < 4)
+        throw std::runtime_error("Decompressing error.");
+    const std::size_t streamSize = data.size() - 4;
+    std::uint32_t length = 0;
+    for (int i = 3; i >= 0; --i)
+        length = (length << 8) | static_cast<unsigned char>(data[streamSize + i]);
+    if (length > streamSize * maxInflateRatio)
+        throw std::runtime_error("Decompressing error.");
+    auto buffer = allocateBuffer(length);
+    uLongf destLen = length;
+    if (uncompress(buffer.get(), &destLen, reinterpret_cast<const Bytef*>(data.data()),
+                   static_cast<uLong>(streamSize)) != Z_OK)
+        throw std::runtime_error("Decompressing error.");
+    return std::string(reinterpret_cast<const char*>(buffer.get()), destLen);
+}
+
+void writeEncryptedFile(const boost::filesystem::path& path, const std::string& text)
+{
+    std::string data = compressText(text);
+    if (data.empty())
+        throw std::runtime_error("Compressing error.");
+    scrambleBytes(data.begin(), data.end());
+
+    const std::string target = resolveTarget(nativePath(path));
+    if (target.empty())
+        throwSystemError(ENOENT);
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string()
+                               : slash == 0               ? std::string("/")
+                                                          : target.substr(0, slash);
+    const std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
+
+    std::string temporary;
+    const int fd = platform::createUniqueFile(folder, "." + leaf + ".", 0666, temporary);
+    if (fd < 0)
+        throwSystemError(errno);
+    platform::FileStatus old;
+    if (platform::getFileStatus(target, old) && old.isRegular)
+        ::fchmod(fd, static_cast<mode_t>(old.mode)); // a save keeps the file's permissions
+    bool written = platform::writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.c_str(), target.c_str()) == 0)
+        return;
+    if (written)
+        error = errno;
+    ::unlink(temporary.c_str());
+    throwSystemError(error);
+}
+
+void readEncryptedFile(const boost::filesystem::path& path, std::string& out)
+{
+    if (!isExistingFile(path))
+        throw std::runtime_error("File doesn't exist");
+    // Read, not mapped: a file cut short by another process while it is
+    // read must not fault this one.
+    std::string data;
+    if (!platform::readWholeFile(nativePath(path), data))
+        throwSystemError(errno);
+    if (data.size() < 4)
+        throw std::runtime_error("Decompressing error.");
+    scrambleBytes(data.begin(), data.end());
+    out = uncompressText(data);
+}
+
+} // namespace cpp
