@@ -9,7 +9,11 @@
 class WarningCatcher
 {
 public:
-    WarningCatcher() { m_previous = qInstallMessageHandler(&WarningCatcher::handler); }
+    WarningCatcher()
+    {
+        warnings().clear();
+        m_previous = qInstallMessageHandler(&WarningCatcher::handler);
+    }
     ~WarningCatcher() { qInstallMessageHandler(m_previous); }
     WarningCatcher(const WarningCatcher&) = delete;
     WarningCatcher& operator=(const WarningCatcher&) = delete;
