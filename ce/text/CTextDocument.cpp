@@ -2,7 +2,10 @@
 
 #include "ce/syntax/CSyntaxHighlighter.h"
 
+#include <boost/regex.hpp>
+
 #include <algorithm>
+#include <cwchar>
 #include <stdexcept>
 
 namespace ce {
@@ -623,12 +626,88 @@ std::wstring CTextDocument::getText(const const_iterator& first, const const_ite
 }
 
 // ---------------------------------------------------------------------------
-// Search and queries (filled in below)
+// Search and queries
 
-CTextRange CTextDocument::findText(const CPositionInText&, const CPositionInText&,
-                                   const std::wstring&, int)
+namespace {
+
+// Case folding of plain searches: the letters a to z only.
+wchar_t foldCase(wchar_t c)
 {
-    throw std::logic_error("not yet");
+    return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+}
+
+bool equalIgnoringCase(wchar_t a, wchar_t b)
+{
+    return foldCase(a) == foldCase(b);
+}
+
+bool equalExactly(wchar_t a, wchar_t b)
+{
+    return a == b;
+}
+
+} // namespace
+
+CTextRange CTextDocument::findText(const CPositionInText& from, const CPositionInText& to,
+                                   const std::wstring& text, int flags)
+{
+    typedef CTextDocument::const_iterator It;
+    d->lastMatches.clear();
+    const CTextRange notFound;
+    if (text.empty() || d->lines.empty())
+        return notFound;
+    const It first = getIterator(from.line, from.column);
+    const It last = getIterator(to.line, to.column);
+    if (last < first)
+        return notFound;
+
+    It start = last;
+    It stop = last;
+    if (flags & 4) {
+        boost::wregex::flag_type syntax = boost::regex_constants::perl;
+        if (flags & 1)
+            syntax |= boost::regex_constants::icase;
+        // Compiled once per search. An empty match never counts, so the
+        // backward search below always moves on.
+        const boost::wregex expression(text, syntax);
+        boost::match_flag_type matchFlags =
+            boost::regex_constants::match_default | boost::regex_constants::match_not_null;
+        boost::match_results<It> match;
+        boost::match_results<It> found;
+        if (!(flags & 2)) {
+            if (boost::regex_search(first, last, found, expression, matchFlags, first))
+                start = found[0].first;
+        } else {
+            It position = first;
+            while (position != last &&
+                   boost::regex_search(position, last, match, expression, matchFlags, first)) {
+                found = match;
+                position = match[0].second;
+                // Later searches see the character before their start, so
+                // anchors and word boundaries are judged on the real text.
+                matchFlags |= boost::regex_constants::match_prev_avail;
+            }
+            if (!found.empty())
+                start = found[0].first;
+        }
+        if (found.empty() || !found[0].matched)
+            return notFound;
+        stop = found[0].second;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            d->lastMatches.push_back(found[i].matched ? found[i].str() : std::wstring());
+    } else {
+        bool (*equal)(wchar_t, wchar_t) = (flags & 1) ? equalIgnoringCase : equalExactly;
+        if (flags & 2)
+            start = std::find_end(first, last, text.begin(), text.end(), equal);
+        else
+            start = std::search(first, last, text.begin(), text.end(), equal);
+        if (start == last)
+            return notFound;
+        stop = start;
+        stop += static_cast<int>(text.size());
+    }
+    // The true end, also when the match runs over line ends.
+    return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());
 }
 
 const std::vector<std::wstring>* CTextDocument::getLastMatches() const
@@ -636,9 +715,46 @@ const std::vector<std::wstring>* CTextDocument::getLastMatches() const
     return &d->lastMatches;
 }
 
-CPositionInText CTextDocument::findBracket(CPositionInText) const
+CPositionInText CTextDocument::findBracket(CPositionInText position) const
 {
-    throw std::logic_error("not yet");
+    const CPositionInText none(0, 0);
+    if (d->lines.empty())
+        return none;
+    const_iterator it = getIterator(position.line, position.column);
+    const wchar_t self = *it;
+    static const wchar_t openers[] = L"([{<";
+    static const wchar_t closers[] = L")]}>";
+    const wchar_t* open = std::wcschr(openers, self);
+    const wchar_t* close = std::wcschr(closers, self);
+    if (self == 0 || (!open && !close))
+        return none;
+
+    unsigned depth = 0;
+    if (open) {
+        const wchar_t partner = closers[open - openers];
+        const const_iterator stop = end();
+        for (++it; it != stop; ++it) {
+            const wchar_t c = *it;
+            if (c == self)
+                ++depth;
+            else if (c == partner && depth-- == 0)
+                return CPositionInText(it.getLine(), it.getColumn());
+        }
+        return none;
+    }
+    const wchar_t partner = openers[close - closers];
+    const const_iterator stop = begin();
+    if (it == stop)
+        return none;
+    for (--it;; --it) {
+        const wchar_t c = *it;
+        if (c == self)
+            ++depth;
+        else if (c == partner && depth-- == 0)
+            return CPositionInText(it.getLine(), it.getColumn());
+        if (it == stop)
+            return none;
+    }
 }
 
 unsigned CTextDocument::findFirstNotBlankColumn(unsigned line) const
@@ -650,30 +766,128 @@ unsigned CTextDocument::findFirstNotBlankColumn(unsigned line) const
     return k + 1;
 }
 
-std::pair<unsigned, unsigned> CTextDocument::findLastNotBlankColumn(unsigned, unsigned,
-                                                                    unsigned) const
+std::pair<unsigned, unsigned> CTextDocument::findLastNotBlankColumn(unsigned firstLine,
+                                                                    unsigned lastLine,
+                                                                    unsigned character) const
 {
-    throw std::logic_error("not yet");
+    std::pair<unsigned, unsigned> best(0, 0);
+    unsigned bestColumn = 0;
+    for (unsigned n = firstLine; n <= lastLine; ++n) {
+        const std::wstring& s = getLine(n).getText();
+        unsigned q = character2character(firstLine, character, n);
+        // From inside the text walk left over blanks; at or past the end
+        // stop at the end.
+        while (q > 1) {
+            if (q - 1 <= s.size() && (q - 1 == s.size() || !isBlank(s[q - 1])))
+                break;
+            --q;
+        }
+        const unsigned column = character2column(s, q);
+        if (column > bestColumn) {
+            bestColumn = column;
+            best = std::make_pair(n, q);
+        }
+    }
+    return best;
 }
 
-std::wstring CTextDocument::getPrefix(CPositionInText) const
+std::wstring CTextDocument::getPrefix(CPositionInText position) const
 {
-    throw std::logic_error("not yet");
+    const std::wstring& s = getLine(position.line).getText();
+    if (position.column == 0 || position.column > s.size() + 1)
+        throw std::out_of_range("Bad column number");
+    unsigned k = position.column - 1;
+    while (k > 0 && !isBlank(s[k - 1]))
+        --k;
+    return s.substr(k, position.column - 1 - k);
 }
 
-CTextRange CTextDocument::indent(unsigned, unsigned, unsigned, bool)
+unsigned CTextDocument::insertExpandTab(std::wstring* text, unsigned index, unsigned width) const
 {
-    throw std::logic_error("not yet");
+    if (width == 0)
+        throw std::invalid_argument("Bad indent size");
+    const unsigned col0 = character2column(*text, index + 1) - 1;
+    const unsigned n = width - col0 % width;
+    text->insert(index, n, fillCharacter);
+    return n;
 }
 
-std::wstring CTextDocument::unindent(unsigned, unsigned, unsigned, bool, unsigned)
+CTextRange CTextDocument::indent(unsigned levels, unsigned line, unsigned character, bool)
 {
-    throw std::logic_error("not yet");
+    Impl::checkColumn(character);
+    const unsigned indentSize = d->indentSize;
+    const unsigned tabSize = d->tabSize;
+    std::wstring s = getLine(line).getText();
+    CTextRange range(line, character, line, character);
+    range.start.column -= Impl::fillTo(s, character);
+    unsigned p = character;
+    for (unsigned level = 0; level < levels; ++level) {
+        if (d->expandTabs) {
+            p += insertExpandTab(&s, p - 1, indentSize);
+            continue;
+        }
+        // Tabs while they do not pass the next indent stop, then blanks.
+        const unsigned target = indentSize * ((character2column(s, p) - 1) / indentSize + 1);
+        do {
+            const unsigned col0 = character2column(s, p) - 1;
+            const unsigned nextTab = tabSize * (col0 / tabSize + 1);
+            if (nextTab <= target) {
+                s.insert(p - 1, 1, L'\t');
+                ++p;
+            } else {
+                p += insertExpandTab(&s, p - 1, indentSize);
+            }
+        } while (character2column(s, p) - 1 < target);
+    }
+    range.end.column = p;
+    setLine(line, s);
+    return range;
 }
 
-unsigned CTextDocument::insertExpandTab(std::wstring*, unsigned, unsigned) const
+std::wstring CTextDocument::unindent(unsigned levels, unsigned line, unsigned character, bool,
+                                     unsigned minimum)
 {
-    throw std::logic_error("not yet");
+    const unsigned indentSize = d->indentSize;
+    std::wstring s = getLine(line).getText();
+    unsigned start = character == 0 ? findFirstNotBlankColumn(line) : character;
+    // Virtual space before the start holds nothing to remove.
+    start = std::min(start, length(s) + 1);
+    if (start < 2)
+        return std::wstring();
+
+    unsigned q = start;
+    for (unsigned level = 0; level < levels; ++level) {
+        // Each level is judged from where the previous one stopped.
+        const unsigned levelStart = q;
+        const unsigned levelColumn = levelStart > 1 ? character2column(s, levelStart - 1) : 1;
+        while (q > 1) {
+            const wchar_t before = s[q - 2];
+            bool stop = false;
+            if (before == L' ') {
+                const unsigned u = character2column(s, q - 1);
+                stop = (q != levelStart && u % indentSize == 0 && u >= indentSize) ||
+                       levelColumn - u > indentSize;
+            } else if (before == L'\t') {
+                // q stands on an indent stop when its own column is one
+                // (not when the tab before it starts past the first stop).
+                const unsigned u = character2column(s, q) - 1;
+                const unsigned tabColumn = character2column(s, q - 1);
+                stop = (q != levelStart && u % indentSize == 0) ||
+                       levelColumn - tabColumn > indentSize;
+            } else {
+                stop = true;
+            }
+            if (stop || (q - 1 <= minimum && minimum != 1))
+                break;
+            --q;
+        }
+        if (q == levelStart)
+            break;
+    }
+    const std::wstring removed = s.substr(q - 1, start - q);
+    s.erase(q - 1, start - q);
+    setLine(line, s);
+    return removed;
 }
 
 } // namespace ce

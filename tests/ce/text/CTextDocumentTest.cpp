@@ -14,6 +14,19 @@
 
 using namespace ce;
 
+namespace ce {
+void PrintTo(const CPositionInText& p, std::ostream* os)
+{
+    *os << "(" << p.line << ", " << p.column << ")";
+}
+void PrintTo(const CTextRange& r, std::ostream* os)
+{
+    PrintTo(r.start, os);
+    *os << "-";
+    PrintTo(r.end, os);
+}
+} // namespace ce
+
 namespace {
 
 // Fills a document with the lines of `text` (split at '\n').
@@ -404,5 +417,286 @@ TEST(TextDocument, RandomEditsMatchAStringModel)
             model.erase(a, b - a);
         }
         ASSERT_EQ(allText(d.doc), model) << "step " << step;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Iteration, search, brackets, indentation
+
+TEST(TextDocument, IteratorWalksLinesWithLineEnds)
+{
+    Doc d(L"ab\n\nz");
+    std::wstring read;
+    CTextDocument::const_iterator it = d.doc.begin();
+    for (; it != d.doc.end(); ++it)
+        read += *it;
+    EXPECT_EQ(read, L"ab\n\nz");
+    EXPECT_EQ(d.doc.end() - d.doc.begin(), 5);
+    EXPECT_EQ(d.doc.begin() - d.doc.end(), -5);
+    EXPECT_EQ(d.doc.end().getPosition(), CPositionInText(0, 0));
+    ++it; // stays at the end
+    EXPECT_EQ(it, d.doc.end());
+    EXPECT_EQ((--d.doc.getIterator(2, 1)).getPosition(), CPositionInText(1, 3));
+    CTextDocument::const_iterator b = d.doc.begin();
+    --b; // stays at (1, 1)
+    EXPECT_EQ(b.getPosition(), CPositionInText(1, 1));
+    b += 4;
+    EXPECT_EQ(b.getPosition(), CPositionInText(3, 1));
+    EXPECT_EQ((b - 2).getPosition(), CPositionInText(1, 3));
+    EXPECT_EQ(*(b - 2), L'\n');
+    EXPECT_EQ(d.doc.getText(d.doc.getIterator(1, 2), d.doc.end()), L"b\n\nz");
+    EXPECT_EQ(d.doc.getIterator(1, 99).getPosition(), CPositionInText(1, 3)); // kept on the line
+    EXPECT_TRUE(d.doc.getIterator(1, 2) < d.doc.getIterator(2, 1));
+    EXPECT_TRUE(d.doc.getIterator(2, 1) >= d.doc.getIterator(1, 3));
+}
+
+struct FindCase
+{
+    const wchar_t* text;
+    int flags;
+    CTextRange from; // search range
+    CTextRange found;
+};
+
+TEST(TextDocument, FindText)
+{
+    Doc d(L"xab AB\nab\nfoo(bar)\nend");
+    const CPositionInText e = d.doc.getTextEndPosition();
+    const CTextRange all(CPositionInText(1, 1), e);
+    const CTextRange none;
+    const FindCase cases[] = {
+        {L"ab", 0, all, {1, 2, 1, 4}},
+        {L"ab", 2, all, {2, 1, 2, 3}},
+        {L"AB", 0, all, {1, 5, 1, 7}},
+        {L"AB", 1, all, {1, 2, 1, 4}},
+        {L"ab", 3, all, {2, 1, 2, 3}},
+        {L"ab", 2, {1, 1, 2, 2}, {1, 2, 1, 4}}, // the match must lie wholly inside
+        {L"Ab", 2, {1, 1, 2, 2}, none},
+        {L"ab\nf", 0, all, {2, 1, 3, 2}}, // over a line end: the true end
+        {L"zz", 0, all, none},
+        {L"", 0, all, none},
+        {L"a.", 4, all, {1, 2, 1, 4}},
+        {L"a.", 6, all, {3, 6, 3, 8}},
+        {L"A.", 4, all, {1, 5, 1, 7}},
+        {L"A.", 5, all, {1, 2, 1, 4}},
+        {L"A.", 7, all, {3, 6, 3, 8}},
+        {L"\\(\\w+\\)", 4, all, {3, 4, 3, 9}},
+        {L"b\\nf", 4, all, {2, 2, 3, 2}},
+        {L"q+", 4, {1, 1, 2, 1}, none}, // not found with a `to` before the end
+        {L"^ab", 4, all, {2, 1, 2, 3}},
+        {L"^ab", 6, all, {2, 1, 2, 3}},
+        {L"^ab", 4, {1, 2, 3, 1}, {1, 2, 1, 4}}, // the range start counts as a text start
+        {L"\\<ab", 6, all, {2, 1, 2, 3}},
+        {L"x*", 4, all, {1, 1, 1, 2}}, // empty matches never count
+        {L"b*", 6, all, {3, 5, 3, 6}},
+        {L"^", 6, all, none},          // only empty matches: ends, not found
+        {L"d$", 6, all, {4, 3, 4, 4}}, // a match ending at the text's end
+    };
+    for (const FindCase& c : cases) {
+        const CTextRange r = d.doc.findText(c.from.start, c.from.end, c.text, c.flags);
+        EXPECT_EQ(r, c.found) << "'" << c.text << "' flags " << c.flags << ": (" << r.start.line
+                              << "," << r.start.column << ")-(" << r.end.line << "," << r.end.column
+                              << ")";
+    }
+}
+
+TEST(TextDocument, FindTextKeepsLastMatches)
+{
+    Doc d(L"key = value");
+    d.doc.findText({1, 1}, d.doc.getTextEndPosition(), L"(\\w+) = (\\w+)(;)?", 4);
+    const std::vector<std::wstring> expected = {L"key = value", L"key", L"value", L""};
+    EXPECT_EQ(*d.doc.getLastMatches(), expected);
+    d.doc.findText({1, 1}, d.doc.getTextEndPosition(), L"key", 0);
+    EXPECT_TRUE(d.doc.getLastMatches()->empty());
+    d.doc.findText({1, 1}, d.doc.getTextEndPosition(), L"(v)(a)", 6);
+    EXPECT_EQ(d.doc.getLastMatches()->size(), 3u);
+    d.doc.findText({1, 1}, d.doc.getTextEndPosition(), L"(zz)", 4);
+    EXPECT_TRUE(d.doc.getLastMatches()->empty());
+}
+
+TEST(TextDocument, FindTextIgnoreCaseFoldsOnlyAToZ)
+{
+    // 0xFFE9 is a Latin-1 e-acute read from a file, 0xFFC9 its capital.
+    Doc d(std::wstring(L"x") + wchar_t(0xFFE9) + L"y");
+    const CPositionInText e = d.doc.getTextEndPosition();
+    EXPECT_TRUE(d.doc.findText({1, 1}, e, std::wstring(1, wchar_t(0xFFC9)), 1).isNone());
+    EXPECT_EQ(d.doc.findText({1, 1}, e, L"XY", 1), CTextRange(0, 0, 0, 0));
+    EXPECT_EQ(d.doc.findText({1, 1}, e, L"Y", 1), CTextRange(1, 3, 1, 4));
+}
+
+TEST(TextDocument, FindTextReportsRegularExpressionErrors)
+{
+    Doc d(L"abc");
+    EXPECT_THROW(d.doc.findText({1, 1}, d.doc.getTextEndPosition(), L"(a", 4), std::runtime_error);
+}
+
+TEST(TextDocument, WordSelectionSearchesSeeTheRealText)
+{
+    // The selection's word search: forwards from inside a word finds its
+    // rest, backwards up to the position finds its beginning.
+    Doc d(L"one hello two");
+    EXPECT_EQ(d.doc.findText({1, 7}, d.doc.getTextEndPosition(), L"\\<\\w*\\>", 5),
+              CTextRange(1, 7, 1, 10));
+    EXPECT_EQ(d.doc.findText({1, 1}, {1, 7}, L"\\<\\w*\\>", 7), CTextRange(1, 5, 1, 7));
+}
+
+struct BracketCase
+{
+    const wchar_t* text;
+    CPositionInText at;
+    CPositionInText partner;
+};
+
+TEST(TextDocument, FindBracket)
+{
+    const BracketCase cases[] = {
+        {L"(a(b)z)", {1, 1}, {1, 7}},     {L"(a(b)z)", {1, 7}, {1, 1}},
+        {L"(a(b)z)", {1, 3}, {1, 5}},     {L"a<b", {1, 2}, {0, 0}},
+        {L"abc", {1, 2}, {0, 0}},         {L"(a))", {1, 3}, {1, 1}},
+        {L"(a))", {1, 4}, {0, 0}},        {L"{\n  [x]\n}", {1, 1}, {3, 1}},
+        {L"{\n  [x]\n}", {3, 1}, {1, 1}}, {L"x)", {1, 2}, {0, 0}},
+        {L")", {1, 1}, {0, 0}},           {L"ab", {1, 3}, {0, 0}},
+    };
+    for (const BracketCase& c : cases) {
+        Doc d(c.text);
+        EXPECT_EQ(d.doc.findBracket(c.at), c.partner) << c.text << " at " << c.at.column;
+    }
+}
+
+TEST(TextDocument, BlankColumnsAndPrefix)
+{
+    Doc d(L"\t  x\n   \nab cde\n    yy  \n\tz");
+    EXPECT_EQ(d.doc.findFirstNotBlankColumn(1), 4u);
+    EXPECT_EQ(d.doc.findFirstNotBlankColumn(2), 4u);
+    EXPECT_EQ(d.doc.findFirstNotBlankColumn(3), 1u);
+    EXPECT_EQ(d.doc.getPrefix({3, 7}), L"cde");
+    EXPECT_EQ(d.doc.getPrefix({3, 3}), L"ab");
+    EXPECT_EQ(d.doc.getPrefix({3, 4}), L"");
+    EXPECT_EQ(d.doc.getPrefix({3, 1}), L"");
+    EXPECT_THROW(d.doc.getPrefix({3, 9}), std::out_of_range);
+
+    // Inside the text q walks left over blanks; at or past the end it stops
+    // at the end.
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(4, 4, 8), std::make_pair(4u, 6u));
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(4, 4, 20), std::make_pair(4u, 9u));
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(3, 4, 7), std::make_pair(3u, 7u));
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(3, 3, 4), std::make_pair(3u, 4u));
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(3, 3, 3), std::make_pair(3u, 2u));
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(4, 3, 1), std::make_pair(0u, 0u));
+    // The line with the largest display column wins; ties keep the first.
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(4, 5, 3), std::make_pair(4u, 1u));
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(4, 5, 6), std::make_pair(4u, 6u));
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(5, 4, 2), std::make_pair(0u, 0u));
+    EXPECT_EQ(d.doc.findLastNotBlankColumn(2, 3, 9), std::make_pair(3u, 7u));
+}
+
+TEST(TextDocument, InsertExpandTab)
+{
+    Doc d;
+    std::wstring s = L"ab";
+    EXPECT_EQ(d.doc.insertExpandTab(&s, 2, 4), 2u);
+    EXPECT_EQ(s, L"ab  ");
+    EXPECT_EQ(d.doc.insertExpandTab(&s, 4, 4), 4u); // a full width on a stop
+    s = L"\tx";
+    EXPECT_EQ(d.doc.insertExpandTab(&s, 1, 8), 4u);
+    EXPECT_EQ(s, L"\t    x");
+}
+
+struct IndentCase
+{
+    unsigned tab, indent;
+    bool expand;
+    const wchar_t* before;
+    unsigned levels, col;
+    const wchar_t* after;
+    CTextRange range;
+};
+
+TEST(TextDocument, Indent)
+{
+    const IndentCase cases[] = {
+        {4, 8, false, L"x", 1, 1, L"\t\tx", {1, 1, 1, 3}},
+        {4, 8, false, L"abcx", 1, 4, L"abc\t\tx", {1, 4, 1, 6}},
+        {4, 8, false, L"x", 2, 1, L"\t\t\t\tx", {1, 1, 1, 5}},
+        {4, 8, false, L"abcdex", 1, 6, L"abcde\tx", {1, 6, 1, 7}},
+        {8, 4, false, L"x", 1, 1, L"    x", {1, 1, 1, 5}}, // a tab would pass the stop
+        {8, 4, false, L"x", 2, 1, L"    \tx", {1, 1, 1, 6}},
+        {8, 4, false, L"ab", 1, 3, L"ab  ", {1, 3, 1, 5}},
+        {8, 4, false, L"ab", 1, 5, L"ab  \t", {1, 3, 1, 6}}, // fill characters first
+        {4, 8, true, L"x", 1, 1, L"        x", {1, 1, 1, 9}},
+        {4, 8, true, L"abx", 2, 3, L"ab              x", {1, 3, 1, 17}},
+        {8, 4, true, L"ab", 1, 4, L"ab  ", {1, 3, 1, 5}},
+    };
+    for (const IndentCase& c : cases) {
+        Doc d(c.before);
+        d.doc.setTabSize(c.tab);
+        d.doc.setIndentSize(c.indent);
+        d.doc.setExpandTabs(c.expand);
+        const CTextRange r = d.doc.indent(c.levels, 1, c.col, false);
+        EXPECT_EQ(d.doc.getLine(1).getText(), c.after) << c.before << " tab " << c.tab;
+        EXPECT_EQ(r, c.range) << c.before << " tab " << c.tab << ": (" << r.start.column << ")-("
+                              << r.end.column << ")";
+    }
+}
+
+struct UnindentCase
+{
+    unsigned tab, indent;
+    const wchar_t* before;
+    unsigned levels, col, minimum;
+    const wchar_t* removed;
+    const wchar_t* after;
+};
+
+TEST(TextDocument, Unindent)
+{
+    const UnindentCase cases[] = {
+        {4, 4, L"        x", 1, 0, 1, L"    ", L"    x"},
+        {4, 4, L"        x", 2, 0, 1, L"        ", L"x"}, // each level removes one more
+        {4, 4, L"        x", 3, 0, 1, L"        ", L"x"},
+        {4, 4, L"      x", 1, 0, 1, L"  ", L"    x"},
+        {4, 4, L"x", 1, 0, 1, L"", L"x"},
+        {4, 4, L"  x", 1, 1, 1, L"", L"  x"},
+        {4, 4, L"        x", 1, 0, 7, L" ", L"       x"}, // not below the minimum
+        {4, 8, L"\t\tx", 1, 0, 1, L"\t\t", L"x"},
+        {4, 8, L"\t\t\t\tx", 1, 0, 1, L"\t\t", L"\t\tx"},
+        {4, 8, L"\t\t\t\tx", 2, 0, 1, L"\t\t\t\t", L"x"},
+        {8, 4, L"\tx", 1, 0, 1, L"\t", L"x"},
+        {8, 4, L"\t    x", 1, 0, 1, L"    ", L"\tx"},
+        {8, 4, L"\t    x", 2, 0, 1, L"\t    ", L"x"},
+        {4, 4, L"ab    ", 1, 9, 1, L"  ", L"ab  "}, // a start in virtual space
+        {4, 4, L"a    b", 1, 6, 1, L" ", L"a   b"},
+    };
+    for (const UnindentCase& c : cases) {
+        Doc d(c.before);
+        d.doc.setTabSize(c.tab);
+        d.doc.setIndentSize(c.indent);
+        EXPECT_EQ(d.doc.unindent(c.levels, 1, c.col, false, c.minimum), c.removed)
+            << c.before << " levels " << c.levels << " tab " << c.tab;
+        EXPECT_EQ(d.doc.getLine(1).getText(), c.after) << c.before << " levels " << c.levels;
+    }
+}
+
+TEST(TextDocument, UnindentUndoesIndentLevelByLevel)
+{
+    const unsigned sizes[][2] = {{4, 8}, {8, 4}, {4, 4}, {8, 8}};
+    for (const auto& size : sizes) {
+        for (bool expand : {false, true}) {
+            Doc d(L"x");
+            d.doc.setTabSize(size[0]);
+            d.doc.setIndentSize(size[1]);
+            d.doc.setExpandTabs(expand);
+            d.doc.indent(3, 1, 1, false);
+            for (unsigned level = 3; level > 0; --level) {
+                EXPECT_EQ(d.doc.findFirstNotBlankColumn(1),
+                          d.doc.column2character(1, level * size[1] + 1).first)
+                    << size[0] << "/" << size[1] << " level " << level;
+                d.doc.unindent(1, 1, 0, false, 1);
+            }
+            EXPECT_EQ(d.doc.getLine(1).getText(), L"x") << size[0] << "/" << size[1];
+            d.doc.indent(3, 1, 1, false);
+            d.doc.unindent(3, 1, 0, false, 1);
+            EXPECT_EQ(d.doc.getLine(1).getText(), L"x") << size[0] << "/" << size[1];
+        }
     }
 }
