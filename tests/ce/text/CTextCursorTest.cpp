@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 using namespace ce;
@@ -231,4 +232,67 @@ TEST(TextCursor, SettingsAreKept)
     cursor.setBracketPosition(CPositionInText(2, 3));
     EXPECT_EQ(cursor.getRow(), 7u);
     EXPECT_EQ(cursor.getBracketPosition(), CPositionInText(2, 3));
+}
+
+TEST(TextCursor, MatchingBracketOrTheCursorItself)
+{
+    Doc d(L"a(b)z\n((x)");
+    CTextCursor cursor(&d.doc);
+    cursor.setPosition(1, 2);
+    EXPECT_EQ(cursor.getMatchingBracketPosition(), CPositionInText(1, 4));
+    cursor.setPosition(1, 4);
+    EXPECT_EQ(cursor.getMatchingBracketPosition(), CPositionInText(1, 2));
+    cursor.setPosition(1, 3); // a letter
+    EXPECT_EQ(cursor.getMatchingBracketPosition(), CPositionInText(1, 3));
+    cursor.setPosition(2, 1); // no partner
+    EXPECT_EQ(cursor.getMatchingBracketPosition(), CPositionInText(2, 1));
+    cursor.setVirtualSpaces(true);
+    cursor.setPosition(1, 9); // nothing stands there
+    EXPECT_EQ(cursor.getMatchingBracketPosition(), CPositionInText(1, 9));
+}
+
+// Word movements look only near the cursor; they must land where a regular
+// expression search for words over the whole text before (or after) the
+// cursor lands.
+TEST(TextCursor, WordMovesAgreeWithAWholeTextSearch)
+{
+    std::mt19937 random(7);
+    const wchar_t alphabet[] = L"ab_9 \t.(";
+    for (int round = 0; round < 40; ++round) {
+        std::wstring text;
+        const int length = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int k = 0; k < length; ++k) {
+            const int i = std::uniform_int_distribution<int>(0, 9)(random);
+            text += i < 8 ? alphabet[i] : L'\n';
+        }
+        Doc d(text);
+        CTextCursor cursor(&d.doc);
+        const std::wstring word = L"\\<\\w*\\>";
+        const CPositionInText end = d.doc.getTextEndPosition();
+        for (unsigned line = 1; line <= d.doc.getLinesCount(); ++line) {
+            const unsigned length = unsigned(d.doc.getLine(line).getText().size());
+            for (unsigned column = 1; column <= length + 1; ++column) {
+                cursor.setPosition(line, column);
+                const CPositionInText here(line, column);
+
+                const CTextRange left = d.doc.findText(CPositionInText(1, 1), here, word, 7);
+                EXPECT_EQ(cursor.getWordLeftPosition(), left.isNone() ? here : left.start)
+                    << "word left at (" << line << ", " << column << ")";
+
+                CPositionInText right = here, from(line, 1);
+                for (;;) {
+                    const CTextRange hit = d.doc.findText(from, end, word, 5);
+                    if (hit.isNone())
+                        break;
+                    if (hit.start > here) {
+                        right = hit.start;
+                        break;
+                    }
+                    from = hit.end;
+                }
+                EXPECT_EQ(cursor.getWordRightPosition(), right)
+                    << "word right at (" << line << ", " << column << ")";
+            }
+        }
+    }
 }
