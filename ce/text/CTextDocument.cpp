@@ -520,7 +520,7 @@ void CTextDocument::highlightAll() {}
 
 CTextDocument::const_iterator::const_iterator(const CTextDocument* document, unsigned line,
                                               unsigned character)
-    : m_document(document), m_lines(&document->getLines())
+    : m_lines(&document->getLines())
 {
     if (m_lines->empty()) {
         m_text = &emptyText;
@@ -533,7 +533,7 @@ CTextDocument::const_iterator::const_iterator(const CTextDocument* document, uns
 }
 
 CTextDocument::const_iterator::const_iterator(const CTextDocument* document)
-    : m_document(document), m_lines(&document->getLines())
+    : m_lines(&document->getLines())
 {
     if (m_lines->empty()) {
         m_text = &emptyText;

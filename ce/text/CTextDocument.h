@@ -105,7 +105,6 @@ public:
             m_text = &(*m_lines)[line - 1].getText();
         }
 
-        const CTextDocument* m_document = nullptr;
         const Lines* m_lines = nullptr;
         const std::wstring* m_text = nullptr;
         unsigned m_line = 0;

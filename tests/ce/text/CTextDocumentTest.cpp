@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace ce;
@@ -85,6 +86,10 @@ struct ScriptedHighlighter : CSyntaxHighlighter
 };
 
 } // namespace
+
+static_assert(!std::is_copy_constructible<CTextDocument>::value &&
+                  !std::is_copy_assignable<CTextDocument>::value,
+              "a document is never copied");
 
 TEST(TextDocument, NewDocumentAndLineOperations)
 {
