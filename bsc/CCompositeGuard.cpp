@@ -1,0 +1,7 @@
+#include "bsc/CCompositeGuard.h"
+
+namespace bsc {
+
+CCompositeGuard::~CCompositeGuard() = default;
+
+} // namespace bsc
