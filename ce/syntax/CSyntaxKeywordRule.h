@@ -1,0 +1,34 @@
+// A rule that highlights whole words from a list. Lists of plain words are
+// found by scanning the text word by word and looking each word up in a hash
+// set; other lists use the compiled alternation. Both give the same hits.
+#pragma once
+
+#include "ce/syntax/CSyntaxRule.h"
+
+#include <memory>
+
+namespace ce {
+
+class CSyntaxKeywordRule : public CSyntaxRule
+{
+public:
+    // words: separated by single spaces; empty pieces never match.
+    CSyntaxKeywordRule(const std::wstring& styleName, const std::wstring& words, bool ignoreCase);
+    ~CSyntaxKeywordRule() override;
+
+    // "\<w1\>|\<w2\>|...", one alternative a space-separated piece, unescaped.
+    static std::wstring buildPattern(const std::wstring& words);
+
+    bool search(const wchar_t* text, std::size_t length, std::size_t from, bool anchored,
+                std::size_t& matchStart, std::size_t& matchEnd) const override;
+
+    // True when every piece is made of word characters, so the word scan
+    // replaces the regular expression.
+    bool isWordScan() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace ce

@@ -1,0 +1,25 @@
+// A rule for a region between a start and an end expression; the region may
+// run over several lines. Its pattern and expression are the start.
+#pragma once
+
+#include "ce/syntax/CSyntaxRule.h"
+
+namespace ce {
+
+class CSyntaxRegionRule : public CSyntaxRule
+{
+public:
+    // Throws boost::regex_error when either expression does not compile.
+    CSyntaxRegionRule(const std::wstring& styleName, const std::wstring& start,
+                      const std::wstring& end, bool ignoreCase);
+    ~CSyntaxRegionRule() override;
+
+    const boost::wregex& getEndRegex() const { return m_endRegex; }
+    std::wstring getEndPattern() const { return m_endPattern; }
+
+private:
+    const std::wstring m_endPattern;
+    const boost::wregex m_endRegex;
+};
+
+} // namespace ce

@@ -1,0 +1,81 @@
+// One highlighting rule: the name of its style and a compiled wide regular
+// expression (Perl syntax). Keyword, match and region rules derive from it.
+#pragma once
+
+#include <boost/regex.hpp>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace ce {
+
+class CSyntaxRule
+{
+public:
+    // How much of an earlier search the highlighter may reuse when it
+    // searches again from a later column. Every search takes its first
+    // column as the start of the text, so a hit found from an earlier column
+    // stays valid only where the later search would see the same context.
+    enum StartContext {
+        ContextFree, // a match at a column depends only on the text from there on
+        WordContext, // ... and on whether the character before is a word character
+        FullContext, // ... and on whether the column is the start of the search
+        NoReuse      // may look further back (lookbehind, \K, verbs): search again
+    };
+
+    // Throws boost::regex_error when the pattern does not compile.
+    CSyntaxRule(const std::wstring& styleName, const std::wstring& pattern, bool ignoreCase,
+                bool singleLine);
+    virtual ~CSyntaxRule();
+    CSyntaxRule(const CSyntaxRule&) = delete;
+    CSyntaxRule& operator=(const CSyntaxRule&) = delete;
+
+    void setIndex(unsigned index) { m_index = index; }
+    unsigned getIndex() const { return m_index; }
+    const boost::wregex& getRegex() const { return m_regex; }
+    std::wstring getPattern() const { return m_pattern; }
+    std::wstring getStyleName() const { return m_styleName; }
+    void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
+    bool isSingleLine() const { return m_singleLine; }
+    bool isIgnoreCase() const { return m_ignoreCase; }
+
+    // Searches text[from, length) as if the text began at `from`; when
+    // anchored, only a match that starts at `from` counts. On success the
+    // match is text[matchStart, matchEnd). Keyword and match rules never
+    // match an empty text (they would make no progress). Throws
+    // boost::regex_error when the expression is too complex for the text.
+    virtual bool search(const wchar_t* text, std::size_t length, std::size_t from, bool anchored,
+                        std::size_t& matchStart, std::size_t& matchEnd) const;
+
+    StartContext getStartContext() const { return m_startContext; }
+
+    // A word character by the expression's own definition of \w (the one
+    // that \< and \> test).
+    bool isWordChar(wchar_t c) const
+    {
+        const unsigned u = static_cast<unsigned>(c);
+        return u < m_wordChars.size() ? m_wordChars[u] : isWordCharSlow(c);
+    }
+
+    // The one way rules compile their expressions: Perl syntax, optionally
+    // case-insensitive.
+    static boost::wregex compile(const std::wstring& pattern, bool ignoreCase);
+    static StartContext classify(const std::wstring& pattern);
+
+private:
+    bool isWordCharSlow(wchar_t c) const;
+
+    const std::wstring m_styleName;
+    const std::wstring m_pattern;
+    const boost::wregex m_regex;
+    const bool m_ignoreCase;
+    bool m_singleLine;
+    unsigned m_index = 0;
+    boost::regex_constants::match_flag_type m_flags;
+    StartContext m_startContext;
+    boost::regex_traits<wchar_t>::char_class_type m_wordMask;
+    std::array<bool, 256> m_wordChars;
+};
+
+} // namespace ce
