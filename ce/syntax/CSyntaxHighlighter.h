@@ -22,14 +22,26 @@ public:
     CSyntaxHighlighter& operator=(const CSyntaxHighlighter&) = delete;
 
     // Styles 1-based line `line`, which follows a line ending in `state`, and
-    // returns this line's end state. State-only mode leaves the runs alone.
+    // returns this line's end state. State-only mode leaves the runs alone
+    // and returns the same state as full mode.
     virtual int highlight(unsigned line, int state, bool stateOnly);
 
+    // Deletes every rule.
     void clear();
+    // Each adds one rule at the end of the list; a pattern that does not
+    // compile throws boost::regex_error and adds nothing.
     void addKeywords(const std::wstring& styleName, const std::wstring& words, bool ignoreCase);
     void addMatch(const std::wstring& styleName, const std::wstring& expression, bool ignoreCase);
     void addRegion(const std::wstring& styleName, const std::wstring& start,
                    const std::wstring& end, bool ignoreCase, const std::wstring& unused);
+
+    // Characters from `first` to the end of the region's end match in
+    // [first, last), or 0 when there is none (an empty end match at `first`
+    // counts as none).
+    unsigned findRegionEnd(const CSyntaxRegionRule* rule, const wchar_t* first,
+                           const wchar_t* last) const;
+
+    std::size_t getRulesCount() const;
 
 private:
     struct Impl;

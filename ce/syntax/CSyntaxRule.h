@@ -43,8 +43,8 @@ public:
     // Searches text[from, length) as if the text began at `from`; when
     // anchored, only a match that starts at `from` counts. On success the
     // match is text[matchStart, matchEnd). Keyword and match rules never
-    // match an empty text (they would make no progress). Throws
-    // boost::regex_error when the expression is too complex for the text.
+    // match an empty text (they would make no progress). Throws Boost's
+    // std::runtime_error when the expression is too complex for the text.
     virtual bool search(const wchar_t* text, std::size_t length, std::size_t from, bool anchored,
                         std::size_t& matchStart, std::size_t& matchEnd) const;
 

@@ -1,0 +1,417 @@
+#include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/syntax/CSyntaxKeywordRule.h"
+#include "ce/syntax/CSyntaxRegionRule.h"
+#include "ce/text/CTextDocument.h"
+#include "ce/text/CTextStyle.h"
+#include "ce/text/CTextStyles.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/regex.hpp>
+
+#include <random>
+#include <stdexcept>
+
+using namespace ce;
+
+namespace {
+
+// A document, its styles and a highlighter, as the model wires them.
+struct Highlighting
+{
+    CTextStyle mainStyle{L"main"};
+    CTextStyles styles{&mainStyle};
+    CTextDocument document{&mainStyle};
+    CSyntaxHighlighter highlighter{&document, &styles};
+
+    Highlighting()
+    {
+        for (const wchar_t* name : {L"kw", L"str", L"com", L"num", L"tag", L"x"})
+            styles.addStyle(name, new CTextStyle(name));
+    }
+
+    void setLines(const std::vector<std::wstring>& lines)
+    {
+        document.clear();
+        for (const std::wstring& line : lines)
+            document.apptoLine(CRichString(line, &mainStyle));
+    }
+
+    // "style:text|style:text|..." of line n's runs.
+    std::wstring runs(unsigned n)
+    {
+        const CRichString& line = document.getLine(n);
+        std::wstring out;
+        std::size_t at = 0;
+        for (const CRichString::Run& run : line.getStyles()) {
+            if (!out.empty())
+                out += L'|';
+            out += (run.second ? run.second->getName() : L"?") + L":" +
+                   line.getText().substr(at, run.first);
+            at += run.first;
+        }
+        return out;
+    }
+
+    // Highlights one text after a line ending in `state`; returns its end
+    // state after checking that state-only mode agrees.
+    int line(const std::wstring& text, int state = -1)
+    {
+        setLines({text});
+        const int full = highlighter.highlight(1, state, false);
+        EXPECT_EQ(highlighter.highlight(1, state, true), full) << text;
+        return full;
+    }
+};
+
+} // namespace
+
+TEST(SyntaxHighlighter, NoRulesGiveOneMainRun)
+{
+    Highlighting h;
+    EXPECT_EQ(h.line(L"abc def"), -1);
+    EXPECT_EQ(h.runs(1), L"main:abc def");
+    EXPECT_EQ(h.line(L""), -1);
+    EXPECT_EQ(h.runs(1), L"main:");
+}
+
+TEST(SyntaxHighlighter, KeywordsMatchesAndGaps)
+{
+    Highlighting h;
+    h.highlighter.addKeywords(L"kw", L"if else", true);
+    h.highlighter.addMatch(L"num", L"[0-9]+", false);
+    EXPECT_EQ(h.line(L"x if y"), -1);
+    EXPECT_EQ(h.runs(1), L"main:x |kw:if|main: y");
+    h.line(L"elif IF 12");
+    EXPECT_EQ(h.runs(1), L"main:elif |kw:IF|main: |num:12|main:");
+    // A keyword may begin where a token ended in the middle of a word.
+    h.line(L"12else");
+    EXPECT_EQ(h.runs(1), L"num:12|kw:else|main:");
+}
+
+TEST(SyntaxHighlighter, FirstAddedRuleWinsAtTheSameColumn)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"ab", false);
+    h.highlighter.addMatch(L"tag", L"abc", false);
+    h.line(L"abc");
+    EXPECT_EQ(h.runs(1), L"x:ab|main:c");
+}
+
+TEST(SyntaxHighlighter, RegionsOnOneLineAndOverLines)
+{
+    Highlighting h;
+    h.highlighter.addKeywords(L"kw", L"end", true);
+    h.highlighter.addRegion(L"com", L"/\\*", L"\\*/", false, L"");
+    EXPECT_EQ(h.line(L"a /* b */ end"), -1);
+    EXPECT_EQ(h.runs(1), L"main:a |com:/* b */|main: |kw:end|main:");
+
+    EXPECT_EQ(h.line(L"a /* b end"), 1);
+    EXPECT_EQ(h.runs(1), L"main:a |com:/* b end|main:");
+    EXPECT_EQ(h.line(L"still end", 1), 1);
+    EXPECT_EQ(h.runs(1), L"com:still end");
+    EXPECT_EQ(h.line(L"", 1), 1);
+    EXPECT_EQ(h.runs(1), L"com:");
+    EXPECT_EQ(h.line(L"x */ end", 1), -1);
+    EXPECT_EQ(h.runs(1), L"com:x */|main: |kw:end|main:");
+}
+
+TEST(SyntaxHighlighter, EmptyEndMatchIsNoEnd)
+{
+    Highlighting h;
+    h.highlighter.addRegion(L"com", L"<", L"x*", false, L"");
+    EXPECT_EQ(h.line(L"", 0), 0);
+    EXPECT_EQ(h.runs(1), L"com:");
+    EXPECT_EQ(h.line(L"ab", 0), 0);
+    EXPECT_EQ(h.runs(1), L"com:ab");
+    EXPECT_EQ(h.line(L"xxb", 0), -1);
+    EXPECT_EQ(h.runs(1), L"com:xx|main:b");
+}
+
+// In state-only mode a match rule before a region rule must not hide the
+// region: the state carried to the next line is the same as in full mode.
+TEST(SyntaxHighlighter, StateOnlyModeRunsEveryRule)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"str", L"\"[^\"]*\"", false);
+    h.highlighter.addRegion(L"com", L"/\\*", L"\\*/", false, L"");
+    h.setLines({L"a /* open", L"b"});
+    EXPECT_EQ(h.highlighter.highlight(1, -1, true), 1);
+    EXPECT_EQ(h.highlighter.highlight(1, -1, false), 1);
+    // A quoted start is a string, not a region.
+    EXPECT_EQ(h.line(L"\"/*\" x"), -1);
+    EXPECT_EQ(h.runs(1), L"str:\"/*\"|main: x");
+}
+
+TEST(SyntaxHighlighter, EmptyMatchesMakeProgress)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"x*", false);
+    h.highlighter.addMatch(L"num", L"\\d*?", false);
+    EXPECT_EQ(h.line(L"axxb"), -1);
+    EXPECT_EQ(h.runs(1), L"main:a|x:xx|main:b");
+    h.line(L"a12");
+    EXPECT_EQ(h.runs(1), L"main:a|num:1|num:2|main:");
+}
+
+TEST(SyntaxHighlighter, StateOfANonRegionRuleCountsAsNoRegion)
+{
+    Highlighting h;
+    h.highlighter.addKeywords(L"kw", L"end", true);
+    h.highlighter.addRegion(L"com", L"/\\*", L"\\*/", false, L"");
+    for (int state : {0, 2, 99, -7}) {
+        EXPECT_EQ(h.line(L"x end", state), -1) << state;
+        EXPECT_EQ(h.runs(1), L"main:x |kw:end|main:") << state;
+    }
+}
+
+TEST(SyntaxHighlighter, TooComplexExpressionGivesNoHitForItsRule)
+{
+    const std::wstring pathological = L"(x+x+)+y";
+    const std::wstring text = std::wstring(40, L'x') + L" end";
+    // The expression really does give up on this text ...
+    boost::wsmatch m;
+    EXPECT_THROW(boost::regex_search(text, m, boost::wregex(pathological)), std::runtime_error);
+
+    // ... and the highlighter goes on with the other rules; a region whose
+    // end expression gives up stays open.
+    Highlighting h;
+    h.highlighter.addMatch(L"x", pathological, false);
+    h.highlighter.addKeywords(L"kw", L"end", true);
+    h.highlighter.addRegion(L"com", L"<", pathological, false, L"");
+    const std::wstring xs(40, L'x');
+    EXPECT_EQ(h.line(xs + L" end <" + xs), 2);
+    EXPECT_EQ(h.runs(1), L"main:" + xs + L" |kw:end|main: |com:<" + xs + L"|main:");
+}
+
+TEST(SyntaxHighlighter, BadExpressionAddsNoRule)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"a", false);
+    EXPECT_THROW(h.highlighter.addMatch(L"x", L"(", false), boost::regex_error);
+    EXPECT_THROW(h.highlighter.addRegion(L"x", L"a", L"[", false, L""), boost::regex_error);
+    EXPECT_EQ(h.highlighter.getRulesCount(), 1u);
+    h.highlighter.clear();
+    EXPECT_EQ(h.highlighter.getRulesCount(), 0u);
+}
+
+TEST(SyntaxHighlighter, UnknownStyleGivesNullRuns)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"nostyle", L"a", false);
+    h.line(L"ba");
+    EXPECT_EQ(h.runs(1), L"main:b|?:a|main:");
+}
+
+// Through the document: a region opened on one line colours the following
+// lines until its end, and closing it re-highlights them.
+TEST(SyntaxHighlighter, RegionsCarryOverThroughTheDocument)
+{
+    Highlighting h;
+    h.highlighter.addKeywords(L"kw", L"end", true);
+    h.highlighter.addRegion(L"com", L"/\\*", L"\\*/", false, L"");
+    h.setLines({L"a end", L"b end", L"c end */ end", L"d end"});
+    h.document.highlightLine(4); // walks back over the unknown lines, state only
+    EXPECT_EQ(h.runs(4), L"main:d |kw:end|main:");
+
+    h.document.setLine(1, L"a /* end");
+    EXPECT_EQ(h.document.getLine(1).getState(), 1);
+    for (unsigned n = 2; n <= 4; ++n)
+        EXPECT_TRUE(h.document.getLine(n).isDirty()) << n;
+    for (unsigned n = 2; n <= 4; ++n)
+        h.document.highlightLine(n);
+    EXPECT_EQ(h.runs(2), L"com:b end");
+    EXPECT_EQ(h.runs(3), L"com:c end */|main: |kw:end|main:");
+    EXPECT_EQ(h.runs(4), L"main:d |kw:end|main:");
+
+    // Reading the state of a never-shown line walks back through state-only mode.
+    h.setLines({L"/* a", L"b", L"c */ end"});
+    h.document.highlightLine(3);
+    EXPECT_EQ(h.document.getLine(1).getState(), 1);
+    EXPECT_EQ(h.document.getLine(2).getState(), 1);
+    EXPECT_EQ(h.runs(3), L"com:c */|main: |kw:end|main:");
+
+    h.document.setLine(1, L"no comment");
+    h.document.highlightLine(3);
+    EXPECT_EQ(h.runs(3), L"main:c */ |kw:end|main:");
+}
+
+namespace {
+
+// The line algorithm as written, without reuse of hits: every sweep
+// searches every rule again from the current column.
+struct ReferenceRule
+{
+    std::wstring style;
+    boost::wregex start, end;
+    bool region;
+};
+
+int referenceHighlight(const std::vector<ReferenceRule>& rules, const std::wstring& text, int state,
+                       std::vector<std::pair<std::wstring, std::size_t>>& runs)
+{
+    const wchar_t* base = text.data();
+    const std::size_t length = text.size();
+    auto findEnd = [&](const ReferenceRule& rule, std::size_t from) -> std::size_t {
+        boost::match_results<const wchar_t*> m;
+        try {
+            if (!boost::regex_search(base + from, base + length, m, rule.end))
+                return 0;
+        } catch (const std::runtime_error&) {
+            return 0;
+        }
+        return static_cast<std::size_t>(m[0].second - (base + from));
+    };
+    std::size_t column = 0;
+    if (state >= 0 && static_cast<std::size_t>(state) < rules.size() && rules[state].region) {
+        const std::size_t e = findEnd(rules[state], 0);
+        if (e == 0) {
+            runs.emplace_back(rules[state].style, length);
+            return state;
+        }
+        runs.emplace_back(rules[state].style, e);
+        column = e;
+    }
+    std::vector<bool> failed(rules.size(), false);
+    int result = -1;
+    while (column < length) {
+        std::size_t best = rules.size(), bestStart = 0, bestEnd = 0;
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            if (failed[i])
+                continue;
+            boost::match_results<const wchar_t*> m;
+            const auto flags = rules[i].region ? boost::regex_constants::match_default
+                                               : boost::regex_constants::match_not_null;
+            bool found = false;
+            try {
+                found = boost::regex_search(base + column, base + length, m, rules[i].start, flags);
+            } catch (const std::runtime_error&) {
+                failed[i] = true;
+            }
+            if (!found)
+                continue;
+            const std::size_t s = static_cast<std::size_t>(m[0].first - base);
+            if (best == rules.size() || s < bestStart) {
+                best = i;
+                bestStart = s;
+                bestEnd = static_cast<std::size_t>(m[0].second - base);
+            }
+        }
+        if (best == rules.size())
+            break;
+        if (bestStart > column)
+            runs.emplace_back(L"main", bestStart - column);
+        if (!rules[best].region) {
+            runs.emplace_back(rules[best].style, bestEnd - bestStart);
+            column = bestEnd;
+            continue;
+        }
+        column = bestEnd;
+        const std::size_t e = findEnd(rules[best], column);
+        if (e > 0) {
+            runs.emplace_back(rules[best].style, bestEnd - bestStart + e);
+            column += e;
+            continue;
+        }
+        runs.emplace_back(rules[best].style, bestEnd - bestStart + length - column);
+        column = length;
+        result = static_cast<int>(best);
+        break;
+    }
+    runs.emplace_back(L"main", length - column);
+    return result;
+}
+
+} // namespace
+
+// Property over generated lines and rule lists: the highlighter's runs and
+// end states equal those of the plain algorithm, and state-only mode ends
+// in the same state as full mode.
+TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
+{
+    struct Kind
+    {
+        int kind;
+        const wchar_t* a;
+        const wchar_t* b;
+    };
+    // 0 keywords, 1 match, 2 region
+    const Kind pool[] = {
+        {0, L"if end else x", nullptr}, {0, L"a.b end", nullptr},  {1, L"\"[^\"]*\"", nullptr},
+        {1, L"\\<[0-9]+\\>", nullptr},  {1, L"^\\s*#.*", nullptr}, {1, L"\\bx\\w*", nullptr},
+        {1, L"(?<=a)b", nullptr},       {1, L"\\Bnd", nullptr},    {1, L"<[^>]*>", nullptr},
+        {1, L"[a-z]+(?==)", nullptr},   {1, L"e\\Kn", nullptr},    {2, L"/\\*", L"\\*/"},
+        {2, L"<!--", L"-->"},           {2, L"\\<if\\>", L"$"},    {2, L"^a", L"\\>"},
+    };
+    const wchar_t* pieces[] = {L"if",  L"end",  L"else", L"x",  L"xy",         L"a",  L"b",  L"ab",
+                               L"1",   L"12",   L" ",    L"  ", L"\"",         L"/*", L"*/", L"<",
+                               L">",   L"<!--", L"-->",  L"=",  L"#",          L"\t", L"nd", L"a.b",
+                               L"aXb", L"e",    L"en",   L"_",  L"<t a=\"v\">"};
+    std::mt19937 random(2024);
+    for (int round = 0; round < 60; ++round) {
+        Highlighting h;
+        std::vector<ReferenceRule> reference;
+        const int ruleCount = 1 + static_cast<int>(random() % 6);
+        for (int r = 0; r < ruleCount; ++r) {
+            const Kind& k = pool[random() % (sizeof pool / sizeof pool[0])];
+            const bool icase = random() % 2;
+            const std::wstring style = r % 2 ? L"kw" : L"str";
+            const boost::wregex none;
+            if (k.kind == 0) {
+                h.highlighter.addKeywords(style, k.a, icase);
+                reference.push_back(
+                    {style, CSyntaxRule::compile(CSyntaxKeywordRule::buildPattern(k.a), icase),
+                     none, false});
+            } else if (k.kind == 1) {
+                h.highlighter.addMatch(style, k.a, icase);
+                reference.push_back({style,
+                                     CSyntaxRule::compile(L"(" + std::wstring(k.a) + L")", icase),
+                                     none, false});
+            } else {
+                h.highlighter.addRegion(L"com", k.a, k.b, icase, L"");
+                reference.push_back({L"com", CSyntaxRule::compile(k.a, icase),
+                                     CSyntaxRule::compile(k.b, icase), true});
+            }
+        }
+        for (int l = 0; l < 40; ++l) {
+            std::wstring text;
+            const int count = static_cast<int>(random() % 16);
+            for (int p = 0; p < count; ++p)
+                text += pieces[random() % (sizeof pieces / sizeof pieces[0])];
+            const int state = static_cast<int>(random() % (ruleCount + 1)) - 1;
+
+            std::vector<std::pair<std::wstring, std::size_t>> expected;
+            const int expectedState = referenceHighlight(reference, text, state, expected);
+            const int full = h.line(text, state); // also checks state-only mode
+            EXPECT_EQ(full, expectedState) << "round " << round << " line " << l;
+
+            std::wstring expectedRuns;
+            std::size_t at = 0;
+            for (const auto& run : expected) {
+                if (!expectedRuns.empty())
+                    expectedRuns += L'|';
+                expectedRuns += run.first + L":" + text.substr(at, run.second);
+                at += run.second;
+            }
+            EXPECT_EQ(h.runs(1), expectedRuns) << "round " << round << " line " << l;
+        }
+    }
+}
+
+// One-line files (XML without line ends) must not cost hits x rules x length.
+TEST(SyntaxHighlighter, LongLineWithManyHits)
+{
+    Highlighting h;
+    h.highlighter.addRegion(L"com", L"<!--", L"-->", false, L"");
+    h.highlighter.addMatch(L"tag", L"</?[A-Za-z_][-A-Za-z0-9_.:]*|/?>", false);
+    h.highlighter.addMatch(L"str", L"\"[^\"]*\"", false);
+    h.highlighter.addMatch(L"kw", L"[A-Za-z_][-A-Za-z0-9_.:]*(?=\\s*=)", false);
+    h.highlighter.addMatch(L"num", L"&[#A-Za-z0-9]+;", false);
+    std::wstring text;
+    for (int i = 0; i < 20000; ++i)
+        text += L"<a b=\"1\">t&amp;</a>";
+    h.setLines({text});
+    EXPECT_EQ(h.highlighter.highlight(1, -1, false), -1);
+    // <a, blank, b, =, "1", >, t, &amp;, </a, > and a last empty "main" run
+    EXPECT_EQ(h.document.getLine(1).getStyles().size(), 20000u * 10 + 1);
+}
