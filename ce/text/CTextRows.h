@@ -25,7 +25,8 @@ public:
     CTextRows(const CTextRows&) = delete;
     CTextRows& operator=(const CTextRows&) = delete;
 
-    // (line, first character) of every row, built when asked for.
+    // (line, first character) of every row, built when asked for (it costs a
+    // pass over the rows; getRow and getRowsCount cost nothing).
     const std::vector<CPositionInText>& getRows() const;
     unsigned getRowsCount() const;
 
