@@ -32,6 +32,10 @@ bool isBlank(wchar_t c)
 
 struct CTextDocument::Impl
 {
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
     CTextStyle* defaultStyle = nullptr;
     CSyntaxHighlighter* highlighter = nullptr;
     std::string fileName;
