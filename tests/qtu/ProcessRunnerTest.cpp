@@ -38,7 +38,7 @@ TEST(ProcessRunner, MissingProgramFailsAndLogsNothing)
     const QString log = dir.filePath("run.log");
     EXPECT_FALSE(qtu::runProcess({"/nonexistent/program", "x"}, log.toStdString()));
     EXPECT_EQ(readAll(log), QByteArray());
-    EXPECT_EQ(catcher.warnings().size(), 1);
+    EXPECT_EQ(catcher.from("runProcess:").size(), 1);
 }
 
 TEST(ProcessRunner, LogHoldsBothChannelsAsBytesAndArgumentsNeedNoShell)

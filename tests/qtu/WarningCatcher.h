@@ -6,6 +6,14 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <ostream>
+
+// Readable QStrings in GoogleTest failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 class WarningCatcher
 {
 public:
@@ -24,6 +32,15 @@ public:
         return list;
     }
     void clear() { warnings().clear(); }
+    // The warnings that start with the prefix (the platform plugin has its own).
+    QStringList from(const QString& prefix) const
+    {
+        QStringList list;
+        for (const QString& w : warnings())
+            if (w.startsWith(prefix))
+                list << w;
+        return list;
+    }
     bool saw(const QString& text) const { return warnings().contains(text); }
     int count(const QString& text) const { return int(warnings().count(text)); }
 
