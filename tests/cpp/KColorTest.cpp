@@ -29,11 +29,17 @@ TEST(KColor, ColourToName)
         const char* name;
     };
     const Case cases[] = {
-        {{255, 0, 0}, "Red"},       {{-1, -1, -1}, "default"},      {{1, 2, 3}, "1, 2, 3"},
-        {{300, 0, 0}, "300, 0, 0"}, {{120, 120, 120}, "Gray55"}, // grey rows step by 20, not by the
-                                                                 // name
-        {{176, 48, 96}, "Maroon"}, // X11's maroon, not the SVG one (128, 0, 0)
-        {{0, 255, 0}, "Green"},     {{106, 90, 205}, "Slate Blue"}, {{198, 195, 198}, "Light Grey"},
+        {{255, 0, 0}, "Red"},
+        {{-1, -1, -1}, "default"},
+        {{1, 2, 3}, "1, 2, 3"},
+        {{300, 0, 0}, "300, 0, 0"},
+        // Grey rows step by 20, whatever the name says.
+        {{120, 120, 120}, "Gray55"},
+        // X11's maroon, not the SVG one (128, 0, 0).
+        {{176, 48, 96}, "Maroon"},
+        {{0, 255, 0}, "Green"},
+        {{106, 90, 205}, "Slate Blue"},
+        {{198, 195, 198}, "Light Grey"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cpp::colorToName(c.color), c.name);
