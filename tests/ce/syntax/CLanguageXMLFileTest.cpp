@@ -1,0 +1,268 @@
+#include "ce/syntax/CLanguageXMLFile.h"
+#include "ce/model/ILanguageSettings.h"
+#include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/text/CTextDocument.h"
+#include "ce/text/CTextStyle.h"
+#include "ce/text/CTextStyles.h"
+
+#include "TestSupport.h"
+
+#include <QDomDocument>
+#include <gtest/gtest.h>
+
+#include <boost/regex.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ce;
+
+namespace {
+
+std::string fixture(const char* name)
+{
+    return testsupport::dataPath(std::string("ce/syntax/data/") + name);
+}
+
+std::wstring yesNo(bool b)
+{
+    return b ? L"true" : L"false";
+}
+
+// Writes down every call as text and keeps the styles it is given.
+struct RecordingSettings : ILanguageSettings
+{
+    std::vector<std::wstring> calls;
+    std::vector<std::unique_ptr<CTextStyle>> styles;
+
+    void setTabSize(unsigned int size) override
+    {
+        calls.push_back(L"tab " + std::to_wstring(size));
+    }
+    void setIndentSize(unsigned int size) override
+    {
+        calls.push_back(L"indent " + std::to_wstring(size));
+    }
+    void setVirtualSpaces(bool on) override { calls.push_back(L"virtual " + yesNo(on)); }
+    void setExpandTabs(bool on) override { calls.push_back(L"expand " + yesNo(on)); }
+    void addStyle(const std::wstring& name, CTextStyle* style) override
+    {
+        styles.emplace_back(style);
+        calls.push_back(L"style " + name);
+    }
+    void addSHKeywords(const std::wstring& style, const std::wstring& words,
+                       bool ignoreCase) override
+    {
+        calls.push_back(L"keywords " + style + L" [" + words + L"] " + yesNo(ignoreCase));
+    }
+    void addSHMatch(const std::wstring& style, const std::wstring& expression,
+                    bool ignoreCase) override
+    {
+        calls.push_back(L"match " + style + L" [" + expression + L"] " + yesNo(ignoreCase));
+    }
+    void addSHRegion(const std::wstring& style, const std::wstring& start, const std::wstring& end,
+                     bool ignoreCase, const std::wstring& unused) override
+    {
+        calls.push_back(L"region " + style + L" [" + start + L"] [" + end + L"] " +
+                        yesNo(ignoreCase) + L" [" + unused + L"]");
+    }
+    void setLineComment(const std::wstring& prefix) override
+    {
+        calls.push_back(L"comment [" + prefix + L"]");
+    }
+
+    const CTextStyle* style(const std::wstring& name) const
+    {
+        for (const auto& s : styles)
+            if (s->getName() == name)
+                return s.get();
+        return nullptr;
+    }
+};
+
+// What the model does with the reports: styles into the table, rules into
+// the highlighter.
+struct ModelLikeSettings : ILanguageSettings
+{
+    CTextStyle mainStyle{L"main"};
+    CTextStyles styles{&mainStyle};
+    CTextDocument document{&mainStyle};
+    CSyntaxHighlighter highlighter{&document, &styles};
+    CLanguageXMLFile reader{this};
+
+    void setTabSize(unsigned int size) override { document.setTabSize(size); }
+    void setIndentSize(unsigned int size) override { document.setIndentSize(size); }
+    void setVirtualSpaces(bool) override {}
+    void setExpandTabs(bool on) override { document.setExpandTabs(on); }
+    void addStyle(const std::wstring& name, CTextStyle* style) override
+    {
+        styles.addStyle(name, style);
+    }
+    void addSHKeywords(const std::wstring& style, const std::wstring& words,
+                       bool ignoreCase) override
+    {
+        highlighter.addKeywords(style, words, ignoreCase);
+    }
+    void addSHMatch(const std::wstring& style, const std::wstring& expression,
+                    bool ignoreCase) override
+    {
+        highlighter.addMatch(style, expression, ignoreCase);
+    }
+    void addSHRegion(const std::wstring& style, const std::wstring& start, const std::wstring& end,
+                     bool ignoreCase, const std::wstring& unused) override
+    {
+        highlighter.addRegion(style, start, end, ignoreCase, unused);
+    }
+    void setLineComment(const std::wstring&) override {}
+
+    // Loads a language the way a language change does: the old styles and
+    // rules go only when the new file has been read in full.
+    bool setLanguage(const std::string& path)
+    {
+        return reader.load(path, [this] {
+            styles.clear();
+            highlighter.clear();
+        });
+    }
+};
+
+} // namespace
+
+TEST(LanguageXMLFile, ReportsInDocumentOrderWithKeywordsLast)
+{
+    RecordingSettings settings;
+    CLanguageXMLFile reader(&settings);
+    ASSERT_TRUE(reader.load(fixture("full.xml")));
+    const std::vector<std::wstring> expected = {
+        L"comment [--]",
+        L"tab 8",
+        L"expand true",
+        L"indent 3",
+        L"virtual true",
+        L"style keyword",
+        L"match keyword [[0-9]+] true",
+        L"region keyword [/\\*] [\\*/] false []", // the second start wins
+        L"keywords keyword [ begin end if] true", // merged, each piece after a space
+        L"keywords keyword [ Foo] false",
+        L"match plain [\"[^\"]*\"] false",
+    };
+    EXPECT_EQ(settings.calls, expected);
+
+    const CTextStyle* style = settings.style(L"keyword");
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->getFont().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(style->getFont().pointSize(), 12);
+    EXPECT_EQ(style->getFont().weight(), QFont::Bold);
+    EXPECT_TRUE(style->getFont().italic());
+    EXPECT_EQ(style->getFont().styleHint(), QFont::TypeWriter);
+    EXPECT_EQ(style->getColor(), QColor(255, 0, 0));
+}
+
+TEST(LanguageXMLFile, FontWeightsAndColourParts)
+{
+    RecordingSettings settings;
+    CLanguageXMLFile reader(&settings);
+    ASSERT_TRUE(reader.load(fixture("styles.xml")));
+    struct Case
+    {
+        const wchar_t* rule;
+        QFont::Weight weight;
+        bool italic;
+    };
+    const Case fonts[] = {
+        {L"bold", QFont::Bold, false},
+        {L"demibold", QFont::DemiBold, false},
+        {L"light", QFont::Light, false},
+        {L"heavy", QFont::Normal, false},
+    };
+    for (const Case& c : fonts) {
+        const CTextStyle* style = settings.style(c.rule);
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(style->getFont().weight(), c.weight) << style->getFont().weight();
+        EXPECT_EQ(style->getFont().italic(), c.italic);
+    }
+    ASSERT_NE(settings.style(L"none"), nullptr);
+    EXPECT_EQ(settings.style(L"none")->getFont(), CTextStyle(L"x").getFont());
+
+    EXPECT_EQ(settings.style(L"red")->getColor(), QColor(255, 0, 0));
+    for (const wchar_t* unset : {L"none", L"two", L"four", L"big", L"word", L"spaced"})
+        EXPECT_FALSE(settings.style(unset)->getColor().isValid()) << unset;
+}
+
+TEST(LanguageXMLFile, InvalidSizesAreIgnored)
+{
+    RecordingSettings settings;
+    CLanguageXMLFile reader(&settings);
+    ASSERT_TRUE(reader.load(fixture("sizes.xml")));
+    const std::vector<std::wstring> expected = {
+        L"expand true",  L"expand false", L"expand false", L"expand false",
+        L"expand false", L"indent 64",    L"tab 1",        L"expand false",
+    };
+    EXPECT_EQ(settings.calls, expected);
+}
+
+TEST(LanguageXMLFile, UnreadableFilesReportNothing)
+{
+    for (const char* name : {"missing.xml", "malformed.xml", "other-root.xml"}) {
+        RecordingSettings settings;
+        CLanguageXMLFile reader(&settings);
+        bool called = false;
+        EXPECT_FALSE(reader.load(fixture(name), [&] { called = true; })) << name;
+        EXPECT_TRUE(settings.calls.empty()) << name;
+        EXPECT_FALSE(called) << name;
+    }
+}
+
+TEST(LanguageXMLFile, BadExpressionReportsNothing)
+{
+    RecordingSettings settings;
+    CLanguageXMLFile reader(&settings);
+    EXPECT_THROW(reader.load(fixture("bad-regex.xml")), boost::regex_error);
+    EXPECT_TRUE(settings.calls.empty());
+}
+
+TEST(LanguageXMLFile, BadExpressionLeavesThePreviousLanguage)
+{
+    ModelLikeSettings model;
+    ASSERT_TRUE(model.setLanguage(fixture("good.xml")));
+    EXPECT_EQ(model.highlighter.getRulesCount(), 2u);
+    const CTextStyle* keyword = model.styles.getStyle(L"kw");
+    ASSERT_NE(keyword, nullptr);
+
+    EXPECT_THROW(model.setLanguage(fixture("bad-regex.xml")), boost::regex_error);
+    EXPECT_EQ(model.highlighter.getRulesCount(), 2u);
+    EXPECT_EQ(model.styles.getStyle(L"kw"), keyword);
+    EXPECT_EQ(model.styles.getStyle(L"fine"), nullptr);
+
+    model.document.setLine(1, L"x begin /* y");
+    EXPECT_EQ(model.document.getLine(1).getState(), 1);
+}
+
+TEST(LanguageXMLFile, TagsAndAttributes)
+{
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QByteArray("<Rule Name=\"a\" name=\"b\"/>")));
+    const QDomElement element = document.documentElement();
+    EXPECT_TRUE(isTag(element, "rule"));
+    EXPECT_TRUE(isTag(element, "RULE"));
+    EXPECT_FALSE(isTag(element, "rules"));
+    EXPECT_EQ(getAttribute(element, "name", "d"), "b"); // attribute names keep their case
+    EXPECT_EQ(getAttribute(element, "Name", "d"), "a");
+    EXPECT_EQ(getAttribute(element, "NAME", "d"), "d");
+    EXPECT_EQ(getAttribute(QDomElement(), "name", "d"), "d");
+}
+
+TEST(LanguageXMLFile, ExtensionsAndLanguageNames)
+{
+    std::map<std::string, std::string> map;
+    CLanguageXMLFile::loadExt2Lng("unused", map);
+    const std::map<std::string, std::string> expected = {
+        {"vhdl", "vhdl"}, {"vhd", "vhdl"}, {"tcl", "tcl"}, {"vuza", "xml"}, {"xml", "xml"}};
+    EXPECT_EQ(map, expected);
+
+    for (const char* good : {"vhdl", "tcl", "xml", "My_Lang2"})
+        EXPECT_TRUE(CLanguageXMLFile::isLanguageName(good)) << good;
+    for (const char* bad : {"", "../vhdl", "a/b", "a.b", "a b", "vhdl\n", "\xE9t\xE9"})
+        EXPECT_FALSE(CLanguageXMLFile::isLanguageName(bad)) << bad;
+}
