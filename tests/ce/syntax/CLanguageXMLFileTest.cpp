@@ -5,6 +5,7 @@
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
 
+#include "LanguageTestSupport.h"
 #include "TestSupport.h"
 
 #include <QDomDocument>
@@ -17,6 +18,7 @@
 #include <vector>
 
 using namespace ce;
+using testsupport::ModelLikeSettings;
 
 namespace {
 
@@ -78,52 +80,6 @@ struct RecordingSettings : ILanguageSettings
             if (s->getName() == name)
                 return s.get();
         return nullptr;
-    }
-};
-
-// What the model does with the reports: styles into the table, rules into
-// the highlighter.
-struct ModelLikeSettings : ILanguageSettings
-{
-    CTextStyle mainStyle{L"main"};
-    CTextStyles styles{&mainStyle};
-    CTextDocument document{&mainStyle};
-    CSyntaxHighlighter highlighter{&document, &styles};
-    CLanguageXMLFile reader{this};
-
-    void setTabSize(unsigned int size) override { document.setTabSize(size); }
-    void setIndentSize(unsigned int size) override { document.setIndentSize(size); }
-    void setVirtualSpaces(bool) override {}
-    void setExpandTabs(bool on) override { document.setExpandTabs(on); }
-    void addStyle(const std::wstring& name, CTextStyle* style) override
-    {
-        styles.addStyle(name, style);
-    }
-    void addSHKeywords(const std::wstring& style, const std::wstring& words,
-                       bool ignoreCase) override
-    {
-        highlighter.addKeywords(style, words, ignoreCase);
-    }
-    void addSHMatch(const std::wstring& style, const std::wstring& expression,
-                    bool ignoreCase) override
-    {
-        highlighter.addMatch(style, expression, ignoreCase);
-    }
-    void addSHRegion(const std::wstring& style, const std::wstring& start, const std::wstring& end,
-                     bool ignoreCase, const std::wstring& unused) override
-    {
-        highlighter.addRegion(style, start, end, ignoreCase, unused);
-    }
-    void setLineComment(const std::wstring&) override {}
-
-    // Loads a language the way a language change does: the old styles and
-    // rules go only when the new file has been read in full.
-    bool setLanguage(const std::string& path)
-    {
-        return reader.load(path, [this] {
-            styles.clear();
-            highlighter.clear();
-        });
     }
 };
 

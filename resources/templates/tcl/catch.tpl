@@ -1,0 +1,3 @@
+catch
+catch an error
+if {[catch {script} result]} { puts stderr $result }

@@ -1,0 +1,3 @@
+foreach
+loop over a list
+foreach item $list { }

@@ -1,0 +1,3 @@
+if
+if command
+if {condition} { } else { }

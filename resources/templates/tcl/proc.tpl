@@ -1,0 +1,3 @@
+proc
+procedure definition
+proc name {args} { }

@@ -1,0 +1,3 @@
+architecture
+architecture body
+architecture rtl of name is begin end architecture rtl;

@@ -1,0 +1,3 @@
+case
+case statement
+case selector is when choice => when others => null; end case;

@@ -1,0 +1,3 @@
+if
+if statement
+if condition then elsif condition then else end if;

@@ -1,0 +1,3 @@
+cdata
+CDATA section
+<![CDATA[ ]]>

@@ -1,0 +1,3 @@
+element
+element with content
+<name></name>

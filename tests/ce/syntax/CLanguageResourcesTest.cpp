@@ -1,0 +1,122 @@
+// The language files that ship with the component: each loads, has its
+// keyword list and templates, and highlights a sample as its golden file says.
+#include "ce/text/TextConversions.h"
+
+#include "LanguageTestSupport.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using testsupport::ModelLikeSettings;
+
+namespace {
+
+const char* const languages[] = {"vhdl", "tcl", "xml"};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> readLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(readFile(path));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string languageFile(const std::string& language)
+{
+    return testsupport::resourceDir() + "/languages/" + language + ".xml";
+}
+
+} // namespace
+
+TEST(LanguageResources, EveryLanguageLoadsWithItsKeywordListAndTemplates)
+{
+    for (const std::string language : languages) {
+        ModelLikeSettings model;
+        ASSERT_TRUE(model.setLanguage(languageFile(language))) << language;
+        EXPECT_GT(model.highlighter.getRulesCount(), 3u) << language;
+
+        const std::string templates = testsupport::resourceDir() + "/templates/" + language;
+        const std::vector<std::string> keywords = readLines(templates + "/" + language + ".cpl");
+        ASSERT_FALSE(keywords.empty()) << language;
+        for (const std::string& line : keywords) {
+            // single spaces only: every piece of a line is a keyword
+            EXPECT_EQ(line.find("  "), std::string::npos) << language << ": " << line;
+            EXPECT_NE(line.front(), ' ') << language;
+            EXPECT_NE(line.back(), ' ') << language;
+        }
+
+        const QStringList names =
+            QDir(QString::fromStdString(templates)).entryList({"*.tpl"}, QDir::Files);
+        EXPECT_GE(names.size(), 3) << language;
+        for (const QString& name : names) {
+            const std::vector<std::string> lines = readLines(templates + "/" + name.toStdString());
+            ASSERT_EQ(lines.size(), 3u) << name.toStdString();
+            for (const std::string& line : lines)
+                EXPECT_FALSE(line.empty()) << name.toStdString();
+        }
+    }
+}
+
+// The HTML export writes each rule's name as the class of its spans.
+TEST(LanguageResources, StylesheetHasAClassForEveryRule)
+{
+    const std::string css = readFile(testsupport::resourceDir() + "/vhdl.css");
+    ASSERT_FALSE(css.empty());
+    const QRegularExpression ruleName("<rule name=\"([^\"]*)\"");
+    for (const std::string language : languages) {
+        const QString file = QString::fromStdString(readFile(languageFile(language)));
+        for (auto it = ruleName.globalMatch(file); it.hasNext();) {
+            const std::string name = it.next().captured(1).toStdString();
+            EXPECT_NE(css.find("." + name + " {"), std::string::npos) << language << ": " << name;
+        }
+    }
+}
+
+// Golden files: each line of the sample, highlighted in order through the
+// document, gives "state<TAB>runs". CODEEDIT_UPDATE_GOLDEN=1 rewrites them.
+TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
+{
+    const std::pair<const char*, const char*> samples[] = {
+        {"vhdl", "sample.vhd"}, {"tcl", "sample.tcl"}, {"xml", "sample.xml"}};
+    for (const auto& sample : samples) {
+        ModelLikeSettings model;
+        ASSERT_TRUE(model.setLanguage(languageFile(sample.first)));
+        const std::string dir = testsupport::dataPath("ce/syntax/data/golden/");
+        const std::vector<std::string> lines = readLines(dir + sample.second);
+        ASSERT_FALSE(lines.empty());
+        model.document.clear();
+        for (const std::string& line : lines)
+            model.document.apptoLine(ce::CRichString(ce::string2wstring(line), &model.mainStyle));
+
+        std::string actual;
+        for (unsigned n = 1; n <= model.document.getLinesCount(); ++n) {
+            model.document.highlightLine(n);
+            actual += std::to_string(model.document.getLine(n).getState()) + "\t" +
+                      ce::wstring2string(model.runs(n)) + "\n";
+        }
+        const std::string goldenPath = dir + sample.second + ".runs";
+        if (std::getenv("CODEEDIT_UPDATE_GOLDEN")) {
+            std::ofstream(goldenPath, std::ios::binary) << actual;
+            continue;
+        }
+        EXPECT_EQ(actual, readFile(goldenPath)) << sample.second;
+    }
+}
