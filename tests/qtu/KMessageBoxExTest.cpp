@@ -1,5 +1,6 @@
 #include "qtu/detail/KMessageBoxEx.h"
 
+#include "ModalDriver.h"
 #include "WarningCatcher.h"
 
 #include <QApplication>
@@ -25,30 +26,14 @@ std::vector<QPushButton*> buttonsOf(const KMessageBoxEx& box)
     return buttons;
 }
 
-// Runs `show`, which runs a modal box, and applies `act` to the box once it
-// is up. A box that nobody ends is ended with -99 after five seconds.
+// Runs `show`, which runs a modal box, and applies `act` to the box.
 int driveModal(const std::function<int()>& show, const std::function<void(KMessageBoxEx*)>& act)
 {
-    bool acted = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<KMessageBoxEx*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible() && !acted) {
-            acted = true;
-            act(box);
-        }
-    });
-    poll.start(10);
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<KMessageBoxEx*>(QApplication::activeModalWidget()))
-            box->done(-99);
-    });
-    failsafe.start(5000);
-    const int result = show();
-    EXPECT_TRUE(acted);
-    return result;
+    return driveModals<int>(show, {[&](QWidget* w) {
+                                auto* box = qobject_cast<KMessageBoxEx*>(w);
+                                ASSERT_NE(box, nullptr);
+                                act(box);
+                            }});
 }
 
 struct SpecifierCase
