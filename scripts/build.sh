@@ -21,4 +21,8 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja "${opts[@]}"
 fi
+# New headers with Q_OBJECT can slip past AUTOMOC's incremental scan after a
+# pull or rebase; dropping its stamps makes it rescan (cheap: moc reruns only
+# for files that changed).
+find "$build" -path '*_autogen*' -name timestamp -delete
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
