@@ -1,0 +1,364 @@
+#include "ce/model/CCodeEditDefaultControler.h"
+
+#include "bsc/CCommand.h"
+#include "ce/model/commands/CCmdDeleteText.h"
+#include "ce/model/commands/CCmdInsertText.h"
+#include "ce/model/commands/CCmdUndoRedo.h"
+#include "ce/text/TextConversions.h"
+#include "ce/widget/CCodeEdit.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace ce {
+
+namespace {
+
+// The commands of these handlers are not part of the editor yet.
+[[noreturn]] void notAvailable(const char* handler)
+{
+    throw std::logic_error(std::string("CCodeEditDefaultControler::") + handler +
+                           " is not available yet");
+}
+
+} // namespace
+
+struct CCodeEditDefaultControler::Impl
+{
+    CCodeEdit* edit;
+
+    // Hands a new command to the widget, which owns it from then on.
+    void execute(bsc::CCommand* command) { edit->Execute(command); }
+};
+
+CCodeEditDefaultControler::CCodeEditDefaultControler(CCodeEdit* edit) : d(new Impl{edit}) {}
+
+CCodeEditDefaultControler::~CCodeEditDefaultControler() = default;
+
+void CCodeEditDefaultControler::setCodeEdit(CCodeEdit* edit)
+{
+    d->edit = edit;
+}
+
+void CCodeEditDefaultControler::onSetVirtualSpaces(bool)
+{
+    notAvailable("onSetVirtualSpaces");
+}
+
+void CCodeEditDefaultControler::onSetShowInvisible(bool)
+{
+    notAvailable("onSetShowInvisible");
+}
+
+void CCodeEditDefaultControler::onSetExpandTabs(bool)
+{
+    notAvailable("onSetExpandTabs");
+}
+
+void CCodeEditDefaultControler::onSetTabsSize(unsigned int)
+{
+    notAvailable("onSetTabsSize");
+}
+
+void CCodeEditDefaultControler::onSetIndentSize(unsigned int)
+{
+    notAvailable("onSetIndentSize");
+}
+
+void CCodeEditDefaultControler::onMoveTextCursor(int, bool, bool)
+{
+    notAvailable("onMoveTextCursor");
+}
+
+void CCodeEditDefaultControler::onMoveTextCursor(unsigned int, unsigned int, bool, bool)
+{
+    notAvailable("onMoveTextCursor");
+}
+
+void CCodeEditDefaultControler::onInsertText(const QString& text)
+{
+    onInsertText(text, 0, 0, 0);
+}
+
+void CCodeEditDefaultControler::onInsertText(const QString& text, unsigned int line,
+                                             unsigned int column, int mode)
+{
+    d->execute(new CCmdInsertText(d->edit, QString2wstring(text), line, column, mode));
+}
+
+void CCodeEditDefaultControler::onFindText(const std::wstring& text, int flags)
+{
+    onFindText(text, 0, 0, flags);
+}
+
+void CCodeEditDefaultControler::onFindText(const std::wstring&, unsigned int, unsigned int, int)
+{
+    notAvailable("onFindText");
+}
+
+void CCodeEditDefaultControler::onReplaceText(CTextRange, const std::wstring&)
+{
+    notAvailable("onReplaceText");
+}
+
+void CCodeEditDefaultControler::onReplaceText(const std::wstring& what, const std::wstring& with,
+                                              int flags, bool all)
+{
+    onReplaceText(what, with, 0, 0, flags, all);
+}
+
+void CCodeEditDefaultControler::onReplaceText(const std::wstring&, const std::wstring&,
+                                              unsigned int, unsigned int, int, bool)
+{
+    notAvailable("onReplaceText");
+}
+
+void CCodeEditDefaultControler::onReplaceLastSearched(const std::wstring&, const std::wstring&)
+{
+    notAvailable("onReplaceLastSearched");
+}
+
+void CCodeEditDefaultControler::onDeleteText(unsigned int l1, unsigned int c1, unsigned int l2,
+                                             unsigned int c2, int column, int code)
+{
+    d->execute(new CCmdDeleteText(d->edit, l1, c1, l2, c2, column, code));
+}
+
+void CCodeEditDefaultControler::onDeleteText(int code)
+{
+    d->execute(new CCmdDeleteText(d->edit, 0, 0, 0, 0, 0, code));
+}
+
+void CCodeEditDefaultControler::onBackspace()
+{
+    d->execute(new CCmdDeleteText(d->edit, 0, 0, 0, 0, 0, DeleteLeft));
+}
+
+void CCodeEditDefaultControler::onSelectText(unsigned int, unsigned int, unsigned int, unsigned int,
+                                             int, int)
+{
+    notAvailable("onSelectText");
+}
+
+void CCodeEditDefaultControler::onSelectAll()
+{
+    notAvailable("onSelectAll");
+}
+
+void CCodeEditDefaultControler::onCopyText(unsigned int, unsigned int, unsigned int, unsigned int)
+{
+    notAvailable("onCopyText");
+}
+
+void CCodeEditDefaultControler::onCutText(unsigned int, unsigned int, unsigned int, unsigned int)
+{
+    notAvailable("onCutText");
+}
+
+void CCodeEditDefaultControler::onPasteText()
+{
+    onPasteText(0, 0);
+}
+
+void CCodeEditDefaultControler::onPasteText(unsigned int, unsigned int)
+{
+    notAvailable("onPasteText");
+}
+
+void CCodeEditDefaultControler::onSetMode(CTextCursor::Mode)
+{
+    notAvailable("onSetMode");
+}
+
+void CCodeEditDefaultControler::onIndent()
+{
+    notAvailable("onIndent");
+}
+
+void CCodeEditDefaultControler::onUnindent()
+{
+    notAvailable("onUnindent");
+}
+
+void CCodeEditDefaultControler::onUndo()
+{
+    CCmdUndo(d->edit).Do();
+}
+
+void CCodeEditDefaultControler::onRedo()
+{
+    CCmdRedo(d->edit).Do();
+}
+
+void CCodeEditDefaultControler::onPrint()
+{
+    notAvailable("onPrint");
+}
+
+void CCodeEditDefaultControler::onSetAutoIndentMode(AutoIndentMode)
+{
+    notAvailable("onSetAutoIndentMode");
+}
+
+void CCodeEditDefaultControler::onLoad(const std::string&)
+{
+    notAvailable("onLoad");
+}
+
+void CCodeEditDefaultControler::onSave(const std::string&, int)
+{
+    notAvailable("onSave");
+}
+
+void CCodeEditDefaultControler::onInvokeCodeAssist()
+{
+    notAvailable("onInvokeCodeAssist");
+}
+
+void CCodeEditDefaultControler::onInsertTemplate(unsigned int, unsigned int, const std::wstring&)
+{
+    notAvailable("onInsertTemplate");
+}
+
+void CCodeEditDefaultControler::onInsertTemplate(const std::wstring& name)
+{
+    onInsertTemplate(0, 0, name);
+}
+
+void CCodeEditDefaultControler::onGoToLine(unsigned int line)
+{
+    onMoveTextCursor(line, 1, false, false);
+}
+
+void CCodeEditDefaultControler::onInsertBreakpoint(unsigned int, const std::string&,
+                                                   const CBreakpointType&)
+{
+    notAvailable("onInsertBreakpoint");
+}
+
+void CCodeEditDefaultControler::onDeleteBreakpoint(unsigned int)
+{
+    notAvailable("onDeleteBreakpoint");
+}
+
+void CCodeEditDefaultControler::onClearAllBreakpoints()
+{
+    notAvailable("onClearAllBreakpoints");
+}
+
+void CCodeEditDefaultControler::onInsertBookmark(unsigned int, const std::string&)
+{
+    notAvailable("onInsertBookmark");
+}
+
+void CCodeEditDefaultControler::onRemoveBookmark(unsigned int)
+{
+    notAvailable("onRemoveBookmark");
+}
+
+void CCodeEditDefaultControler::onClearAllBookmarks()
+{
+    notAvailable("onClearAllBookmarks");
+}
+
+void CCodeEditDefaultControler::onGoToNextBookmark()
+{
+    notAvailable("onGoToNextBookmark");
+}
+
+void CCodeEditDefaultControler::onGoToPreviousBookmark()
+{
+    notAvailable("onGoToPreviousBookmark");
+}
+
+void CCodeEditDefaultControler::onShowExecutedLine(unsigned int)
+{
+    notAvailable("onShowExecutedLine");
+}
+
+void CCodeEditDefaultControler::onHideExecutedLine()
+{
+    notAvailable("onHideExecutedLine");
+}
+
+void CCodeEditDefaultControler::onShowTraceLine(unsigned int)
+{
+    notAvailable("onShowTraceLine");
+}
+
+void CCodeEditDefaultControler::onHideTraceLine()
+{
+    notAvailable("onHideTraceLine");
+}
+
+void CCodeEditDefaultControler::onInvokeGoToDialog()
+{
+    notAvailable("onInvokeGoToDialog");
+}
+
+void CCodeEditDefaultControler::onInvokeFindDialog()
+{
+    notAvailable("onInvokeFindDialog");
+}
+
+void CCodeEditDefaultControler::onInvokeReplaceDialog()
+{
+    notAvailable("onInvokeReplaceDialog");
+}
+
+void CCodeEditDefaultControler::onMakeUppercaseText()
+{
+    onMakeUppercaseText(0, 0, 0, 0, 0);
+}
+
+void CCodeEditDefaultControler::onMakeUppercaseText(unsigned int, unsigned int, unsigned int,
+                                                    unsigned int, int)
+{
+    notAvailable("onMakeUppercaseText");
+}
+
+void CCodeEditDefaultControler::onMakeLowercaseText()
+{
+    onMakeLowercaseText(0, 0, 0, 0, 0);
+}
+
+void CCodeEditDefaultControler::onMakeLowercaseText(unsigned int, unsigned int, unsigned int,
+                                                    unsigned int, int)
+{
+    notAvailable("onMakeLowercaseText");
+}
+
+void CCodeEditDefaultControler::onMakeOpositeCaseText()
+{
+    onMakeOpositeCaseText(0, 0, 0, 0, 0);
+}
+
+void CCodeEditDefaultControler::onMakeOpositeCaseText(unsigned int, unsigned int, unsigned int,
+                                                      unsigned int, int)
+{
+    notAvailable("onMakeOpositeCaseText");
+}
+
+void CCodeEditDefaultControler::onComment(unsigned int, unsigned int, unsigned int, unsigned int)
+{
+    notAvailable("onComment");
+}
+
+void CCodeEditDefaultControler::onUncomment(unsigned int, unsigned int, unsigned int, unsigned int)
+{
+    notAvailable("onUncomment");
+}
+
+void CCodeEditDefaultControler::onSetReadOnly(bool)
+{
+    notAvailable("onSetReadOnly");
+}
+
+void CCodeEditDefaultControler::onMoveText(unsigned int, unsigned int, unsigned int, unsigned int,
+                                           int, unsigned int, unsigned int)
+{
+    notAvailable("onMoveText");
+}
+
+} // namespace ce

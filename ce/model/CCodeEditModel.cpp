@@ -1,0 +1,895 @@
+#include "ce/model/CCodeEditModel.h"
+
+#include "ce/model/CCodeEditModelObserver.h"
+#include "ce/model/CCommandHistory.h"
+#include "ce/model/CObserverList.h"
+#include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/text/CTextDocument.h"
+#include "ce/text/CTextRegions.h"
+#include "ce/text/CTextRows.h"
+#include "ce/text/CTextSelection.h"
+#include "ce/text/CTextStyle.h"
+#include "ce/text/CTextStyles.h"
+
+#include <QFont>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace ce {
+
+namespace {
+
+// Operations whose parts (language files, markers, templates) are built
+// later fail loudly rather than doing nothing.
+[[noreturn]] void notAvailable(const char* operation)
+{
+    throw std::logic_error(std::string(operation) + " is not available yet");
+}
+
+unsigned lengthOf(const std::wstring& text)
+{
+    return static_cast<unsigned>(text.size());
+}
+
+bool allGiven(unsigned l1, unsigned c1, unsigned l2, unsigned c2)
+{
+    return l1 != 0 && c1 != 0 && l2 != 0 && c2 != 0;
+}
+
+} // namespace
+
+struct CCodeEditModel::Impl : public CCodeEditModelObserver
+{
+    explicit Impl(CCodeEditModel* owner) : owner(owner) {}
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    CCodeEditModel* owner;
+    CObserverList<CCodeEditModelObserver> observers; // the fan-out
+    std::string fileName;
+    std::string languagesDir;
+    std::string templatesDir;
+    bool showInvisible = false;
+    bool virtualSpaces = false;
+    bool autoComplete = true;
+    bool encryptedText = false;
+    std::wstring lineComment;
+    bool readOnly = false;
+    bool dragAndDrop = false;
+    CTextRange lastSearchResult{1, 1, 1, 1};
+    std::wstring lastSearchedText;
+    int lastSearchFlags = 0;
+    AutoIndentMode autoIndentMode = AutoIndentKeep;
+    std::map<std::string, std::string> ext2lng;
+    std::string language;
+
+    // The parts, in the order they are built; they go in the reverse order.
+    std::unique_ptr<CCommandHistory> history;
+    std::unique_ptr<CTextStyle> mainStyle;
+    std::unique_ptr<CTextStyles> styles;
+    std::unique_ptr<CTextDocument> document;
+    std::unique_ptr<CSyntaxHighlighter> highlighter;
+    std::unique_ptr<CTextRegions> regions;
+    std::unique_ptr<CTextRows> rows;
+    std::unique_ptr<CTextCursor> cursor;
+    std::unique_ptr<CTextSelection> selection;
+
+    template <class F> void tellObservers(F&& tell) { observers.tell(tell); }
+
+    void notifyDataChanged() override
+    {
+        tellObservers([](CCodeEditModelObserver* o) { o->notifyDataChanged(); });
+        notifySizeOfDataChanged(rows->getRowsCount(), rows->findWidestRow());
+    }
+    void notifySizeOfDataChanged(unsigned rowCount, unsigned width) override
+    {
+        tellObservers(
+            [&](CCodeEditModelObserver* o) { o->notifySizeOfDataChanged(rowCount, width); });
+    }
+    void notifyNewLines(unsigned line, unsigned count) override
+    {
+        tellObservers([&](CCodeEditModelObserver* o) { o->notifyNewLines(line, count); });
+    }
+    void notifyRemoveLines(unsigned line, unsigned count) override
+    {
+        tellObservers([&](CCodeEditModelObserver* o) { o->notifyRemoveLines(line, count); });
+    }
+    void notifyCursorPositionChanged(unsigned line, unsigned column) override
+    {
+        tellObservers(
+            [&](CCodeEditModelObserver* o) { o->notifyCursorPositionChanged(line, column); });
+    }
+
+    unsigned lineCount() const { return document->getLinesCount(); }
+    unsigned lineLength(unsigned line) const { return lengthOf(document->getLine(line).getText()); }
+
+    // Moves the cursor, with its row and matching bracket, and tells the
+    // observers where it now stands (the cursor keeps its position within
+    // the document).
+    void placeCursor(unsigned line, unsigned column)
+    {
+        cursor->setPosition(line, column);
+        const CPositionInText& at = cursor->getPosition();
+        cursor->setRow(rows->getDocumentLine(at));
+        cursor->setBracketPosition(document->findBracket(at));
+        notifyCursorPositionChanged(at.line, at.column);
+    }
+
+    CPositionInText movementTarget(unsigned line, unsigned column, int movement) const
+    {
+        switch (movement) {
+        case MoveLeft:
+            return cursor->getLeftPosition();
+        case MoveRight:
+            return cursor->getRightPosition(true);
+        case MoveUp:
+            return cursor->getUpPosition(false);
+        case MoveDown:
+            return cursor->getDownPosition(false);
+        case MoveLineStart:
+            return cursor->getLineStartPosition();
+        case MoveLineEnd:
+            return cursor->getLineEndPosition();
+        case MoveFirstLine:
+            return cursor->getFirstLinePosition(false);
+        case MoveLastLine:
+            return cursor->getLastLinePosition(false);
+        case MovePageUp:
+            return cursor->getPageUpPosition();
+        case MovePageDown:
+            return cursor->getPageDownPosition();
+        case MoveWordLeft:
+            return cursor->getWordLeftPosition();
+        case MoveWordRight:
+            return cursor->getWordRightPosition();
+        case MoveMatchingBracket:
+            return cursor->getMatchingBracketPosition();
+        case MoveNextBookmark:
+            notAvailable("Moving to the next bookmark");
+        case MovePreviousBookmark:
+            notAvailable("Moving to the previous bookmark");
+        default:
+            return CPositionInText(line, column);
+        }
+    }
+
+    // A given range made safe for the document: lines within the text, and
+    // the start before the end. A column range keeps its corners' display
+    // columns in order (each column is then expressed in its own line).
+    CTextRange orderedRange(unsigned l1, unsigned c1, unsigned l2, unsigned c2, int mode) const
+    {
+        const unsigned count = lineCount();
+        l1 = std::min(l1, count);
+        if (l2 > count) {
+            l2 = count;
+            c2 = lineLength(count) + 1;
+        }
+        CPositionInText start(l1, c1), end(l2, c2);
+        if (mode & ColumnText) {
+            if (end.line < start.line)
+                std::swap(start, end);
+            if (document->character2column(end.line, end.column) <
+                document->character2column(start.line, start.column)) {
+                const unsigned startColumn =
+                    document->character2character(end.line, end.column, start.line);
+                const unsigned endColumn =
+                    document->character2character(start.line, start.column, end.line);
+                start.column = startColumn;
+                end.column = endColumn;
+            }
+        } else if (end < start) {
+            std::swap(start, end);
+        }
+        return CTextRange(start, end);
+    }
+
+    // After the text of lines first .. last changed: the rows measure them
+    // again, so the widest row stays current without a scan.
+    void linesChanged(unsigned first, unsigned last) { rows->updateRows(first, last); }
+};
+
+CCodeEditModel::CCodeEditModel() : d(std::make_unique<Impl>(this))
+{
+    d->history = std::make_unique<CCommandHistory>();
+
+    QFont font(QStringLiteral("Courier"), 12);
+    font.setItalic(false);
+    font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+    d->mainStyle = std::make_unique<CTextStyle>(L"main");
+    d->mainStyle->setFont(font);
+    d->styles = std::make_unique<CTextStyles>(d->mainStyle.get());
+    d->document = std::make_unique<CTextDocument>(d->mainStyle.get());
+
+    d->highlighter = std::make_unique<CSyntaxHighlighter>(d->document.get(), d->styles.get());
+    d->regions = std::make_unique<CTextRegions>();
+    d->rows = std::make_unique<CTextRows>(d->document.get());
+    d->cursor = std::make_unique<CTextCursor>(d->document.get());
+    d->selection = std::make_unique<CTextSelection>(d->document.get());
+
+    d->document->setTabSize(4);
+    d->document->setIndentSize(6);
+    d->document->setExpandTabs(true);
+}
+
+CCodeEditModel::~CCodeEditModel()
+{
+    // The document must not call a highlighter that is already gone.
+    d->document->setSyntaxHighlighter(nullptr);
+}
+
+// ---- settings -------------------------------------------------------------
+
+void CCodeEditModel::setTabSize(unsigned int size)
+{
+    doSetTabsSize(size);
+}
+
+void CCodeEditModel::setIndentSize(unsigned int size)
+{
+    d->document->setIndentSize(size);
+}
+
+void CCodeEditModel::setVirtualSpaces(bool on)
+{
+    d->virtualSpaces = on;
+    d->cursor->setVirtualSpaces(on);
+}
+
+void CCodeEditModel::setExpandTabs(bool on)
+{
+    d->document->setExpandTabs(on);
+}
+
+void CCodeEditModel::addStyle(const std::wstring& name, CTextStyle* style)
+{
+    d->styles->addStyle(name, style);
+}
+
+void CCodeEditModel::addSHKeywords(const std::wstring& style, const std::wstring& words,
+                                   bool ignoreCase)
+{
+    d->highlighter->addKeywords(style, words, ignoreCase);
+}
+
+void CCodeEditModel::addSHMatch(const std::wstring& style, const std::wstring& expression,
+                                bool ignoreCase)
+{
+    d->highlighter->addMatch(style, expression, ignoreCase);
+}
+
+void CCodeEditModel::addSHRegion(const std::wstring& style, const std::wstring& start,
+                                 const std::wstring& end, bool ignoreCase,
+                                 const std::wstring& unused)
+{
+    d->highlighter->addRegion(style, start, end, ignoreCase, unused);
+}
+
+void CCodeEditModel::setLineComment(const std::wstring& prefix)
+{
+    d->lineComment = prefix;
+}
+
+bool CCodeEditModel::doIsVirtualSpaces()
+{
+    return d->virtualSpaces;
+}
+
+void CCodeEditModel::doSetVirtualSpaces(bool on)
+{
+    setVirtualSpaces(on);
+}
+
+void CCodeEditModel::doSetExpandTabs(bool on)
+{
+    setExpandTabs(on);
+}
+
+void CCodeEditModel::doSetIndentSize(unsigned int size)
+{
+    setIndentSize(size);
+}
+
+void CCodeEditModel::doSetTabsSize(unsigned int size)
+{
+    if (size == d->document->getTabSize())
+        return;
+    d->document->setTabSize(size);
+    // Every row's width in display columns may have changed.
+    d->linesChanged(1, d->lineCount());
+    d->notifyDataChanged();
+}
+
+void CCodeEditModel::doSetShowInvisible(bool on)
+{
+    d->showInvisible = on;
+    d->notifyDataChanged();
+}
+
+void CCodeEditModel::doSetAutoIndentMode(AutoIndentMode mode)
+{
+    d->autoIndentMode = mode;
+}
+
+AutoIndentMode CCodeEditModel::getAutoIndentMode() const
+{
+    return d->autoIndentMode;
+}
+
+void CCodeEditModel::doUpdate()
+{
+    d->notifyDataChanged();
+}
+
+void CCodeEditModel::doPrint() {}
+
+void CCodeEditModel::doInvokeCodeAssist() {}
+
+std::wstring& CCodeEditModel::doGetLineComment()
+{
+    return d->lineComment;
+}
+
+void CCodeEditModel::doSetReadOnly(bool on)
+{
+    d->readOnly = on;
+}
+
+bool CCodeEditModel::doIsReadOnly() const
+{
+    return d->readOnly;
+}
+
+void CCodeEditModel::doSetDragAndDrop(bool on)
+{
+    d->dragAndDrop = on;
+}
+
+bool CCodeEditModel::doIsDragAndDrop() const
+{
+    return d->dragAndDrop;
+}
+
+bool CCodeEditModel::isAutoComplete() const
+{
+    return d->autoComplete;
+}
+
+bool CCodeEditModel::isEncryptedText() const
+{
+    return d->encryptedText;
+}
+
+bool CCodeEditModel::isShowInvisible() const
+{
+    return d->showInvisible;
+}
+
+void CCodeEditModel::setTextEncryption(bool on)
+{
+    d->encryptedText = on;
+}
+
+// ---- observers ------------------------------------------------------------
+
+void CCodeEditModel::registerObserver(CCodeEditModelObserver* observer)
+{
+    d->observers.add(observer);
+}
+
+void CCodeEditModel::uregisterObserver(CCodeEditModelObserver* observer)
+{
+    d->observers.remove(observer);
+}
+
+// ---- cursor ---------------------------------------------------------------
+
+CPositionInText CCodeEditModel::doMoveTextCursor(unsigned int line, unsigned int column,
+                                                 int movement)
+{
+    const CPositionInText target = d->movementTarget(line, column, movement);
+    d->placeCursor(target.line, target.column);
+    // A column selection may have let the cursor past line ends.
+    d->cursor->setVirtualSpaces(d->virtualSpaces);
+    return CPositionInText(line, column);
+}
+
+CPositionInText CCodeEditModel::doGetTextCursorPosition()
+{
+    return d->cursor->getPosition();
+}
+
+void CCodeEditModel::doSetMode(CTextCursor::Mode mode)
+{
+    d->cursor->setMode(mode);
+}
+
+CTextCursor::Mode CCodeEditModel::doGetMode()
+{
+    return d->cursor->getMode();
+}
+
+// ---- text -----------------------------------------------------------------
+
+CTextRange CCodeEditModel::doInsertText(std::wstring text, unsigned int line, unsigned int column,
+                                        int mode)
+{
+    if (line == 0 || column == 0) {
+        line = d->cursor->getLine();
+        column = d->cursor->getColumn();
+    }
+    const unsigned before = d->lineCount();
+    if (line > before + 1)
+        throw std::runtime_error("Bad line number");
+    if (text.empty())
+        return CTextRange(line, column, line, column);
+
+    if (text == L"\n" && d->autoIndentMode == AutoIndentKeep && line <= before) {
+        unsigned keep = d->document->findFirstNotBlankColumn(line);
+        keep = std::min(keep, column);
+        text += d->document->getLine(line).getText().substr(0, keep - 1);
+    }
+
+    const CTextRange range = d->document->insertText(text, line, column, mode);
+
+    // Lines are added after the insertion line by a stream insertion, and
+    // at the end of the text by a column insertion (or one just past it).
+    const unsigned added = d->lineCount() - before;
+    if (added > 0) {
+        const unsigned after = (mode & ColumnText) ? before : std::min(line, before);
+        d->rows->insertRows(after, added);
+        d->notifyNewLines(after, added);
+    }
+    d->linesChanged(std::min(line, d->lineCount()), std::max(range.end.line, line));
+    d->notifyDataChanged();
+    return range;
+}
+
+CCodeEditModel::DeleteResult CCodeEditModel::doDeleteText(unsigned int l1, unsigned int c1,
+                                                          unsigned int l2, unsigned int c2,
+                                                          int column, int what)
+{
+    if (l1 > d->lineCount())
+        throw std::runtime_error("Bad line number");
+
+    if (!allGiven(l1, c1, l2, c2)) {
+        if (d->selection->isActive()) {
+            l1 = d->selection->getStartLine();
+            c1 = d->selection->getStartColumn();
+            l2 = d->selection->getEndLine();
+            c2 = d->selection->getEndColumn();
+            if (d->selection->isColumnMode())
+                column = ColumnText;
+            d->selection->clearSelection();
+        } else if (what & DeleteLeft) {
+            const CPositionInText from = d->cursor->getLeftPosition();
+            const CPositionInText& to = d->cursor->getPosition();
+            l1 = from.line, c1 = from.column, l2 = to.line, c2 = to.column;
+        } else if (what & DeleteLine) {
+            const unsigned line = d->cursor->getLine();
+            l1 = line, c1 = 1;
+            if (line < d->lineCount())
+                l2 = line + 1, c2 = 1;
+            else
+                l2 = line, c2 = d->lineLength(line) + 1;
+        } else if (what & DeleteRight) {
+            const CPositionInText& from = d->cursor->getPosition();
+            const CPositionInText to = d->cursor->getRightPosition(false);
+            l1 = from.line, c1 = from.column, l2 = to.line, c2 = to.column;
+        }
+    }
+    // A range still missing a line or a column deletes nothing.
+    if (!allGiven(l1, c1, l2, c2)) {
+        const CPositionInText& at = d->cursor->getPosition();
+        return DeleteResult(std::make_pair(CTextRange(at, at), CTextRange(at, at)), std::wstring());
+    }
+
+    const CTextRange range = d->orderedRange(l1, c1, l2, c2, column);
+    l1 = range.start.line, c1 = range.start.column, l2 = range.end.line, c2 = range.end.column;
+
+    std::wstring deleted = d->document->getText(l1, c1, l2, c2, column);
+    const CTextRange fill = d->document->deleteText(l1, c1, l2, c2, column);
+    if (l1 != l2 && !(column & ColumnText)) {
+        d->rows->deleteRows(l1 + 1, l2 + 1);
+        // A selection left reaching past the text would make the next
+        // command that replaces it fail.
+        if (d->selection->isActive() && d->selection->getEndLine() > d->lineCount())
+            d->selection->clearSelection();
+        d->notifyRemoveLines(l1, l2 - l1);
+        d->linesChanged(l1, l1);
+    } else {
+        d->linesChanged(l1, l2);
+    }
+    d->notifyDataChanged();
+    return DeleteResult(std::make_pair(fill, range), std::move(deleted));
+}
+
+std::wstring CCodeEditModel::doGetText(unsigned int l1, unsigned int c1, unsigned int l2,
+                                       unsigned int c2, int mode)
+{
+    if (!allGiven(l1, c1, l2, c2) || l1 > d->lineCount())
+        return std::wstring();
+    const CTextRange range = d->orderedRange(l1, c1, l2, c2, mode);
+    return d->document->getText(range.start.line, range.start.column, range.end.line,
+                                range.end.column, mode);
+}
+
+std::wstring CCodeEditModel::doGetAllText()
+{
+    const CPositionInText end = d->cursor->getTextEndPosition();
+    return doGetText(1, 1, end.line, end.column, 0);
+}
+
+std::wstring CCodeEditModel::doGetLine(unsigned int line)
+{
+    return d->document->getLine(line).getText();
+}
+
+unsigned int CCodeEditModel::doGetLinesCount()
+{
+    return d->lineCount();
+}
+
+CTextRange CCodeEditModel::doApptoLine(const std::wstring& text)
+{
+    const CPositionInText end = d->cursor->getTextEndPosition();
+    return doInsertText(L"\n" + text, end.line, end.column, 0);
+}
+
+CTextRange CCodeEditModel::doInsertTemplate(unsigned int, unsigned int, const std::wstring&)
+{
+    notAvailable("Inserting a template");
+}
+
+// ---- selection ------------------------------------------------------------
+
+void CCodeEditModel::doSelectText(unsigned int l1, unsigned int c1, unsigned int l2,
+                                  unsigned int c2, int mode, int movement)
+{
+    CTextSelection& selection = *d->selection;
+    if (allGiven(l1, c1, l2, c2)) {
+        const unsigned count = d->lineCount();
+        selection.setSelection(std::min(l1, count), c1, std::min(l2, count), c2, mode);
+    } else if (mode & SelectAll) {
+        const CPositionInText end = d->cursor->getTextEndPosition();
+        selection.setSelection(1, 1, end.line, end.column, mode);
+        d->placeCursor(end.line, end.column);
+    } else if (mode & SelectWord) {
+        const CPositionInText& at = d->cursor->getPosition();
+        const CTextRange word = selection.selectWord(at.line, at.column);
+        if (allGiven(word.start.line, word.start.column, word.end.line, word.end.column))
+            d->placeCursor(word.end.line, word.end.column);
+    } else {
+        d->cursor->setVirtualSpaces((mode & SelectColumn) != 0);
+        CPositionInText target;
+        if (l1 != 0 && c1 != 0)
+            target = d->movementTarget(l1, c1, movement);
+        else if (l2 == 0 || c2 == 0)
+            target = d->movementTarget(d->cursor->getLine(), d->cursor->getColumn(), movement);
+        else
+            target = d->movementTarget(l2, c2, movement);
+        const CPositionInText from = d->cursor->getPosition();
+        if (target.line != 0 && target.column != 0)
+            d->placeCursor(target.line, target.column);
+        const CPositionInText to = d->cursor->getPosition();
+        if (selection.isActive())
+            selection.extendSelection(to.line, to.column);
+        else
+            selection.setSelection(from.line, from.column, to.line, to.column, mode);
+    }
+    d->notifyDataChanged();
+}
+
+void CCodeEditModel::doDeactivateSelection()
+{
+    d->selection->clearSelection();
+}
+
+CTextRange CCodeEditModel::doGetSelection()
+{
+    return d->selection->getRange();
+}
+
+bool CCodeEditModel::doIsColumnMode()
+{
+    return d->selection->isColumnMode();
+}
+
+bool CCodeEditModel::doIsSelection()
+{
+    return d->selection->isActive();
+}
+
+CTextRange CCodeEditModel::getOrderedRange(unsigned int l1, unsigned int c1, unsigned int l2,
+                                           unsigned int c2, int mode) const
+{
+    return d->orderedRange(l1, c1, l2, c2, mode);
+}
+
+// ---- search ---------------------------------------------------------------
+
+CTextRange CCodeEditModel::doFindText(std::wstring text, unsigned int l1, unsigned int c1,
+                                      unsigned int l2, unsigned int c2, int flags)
+{
+    if (l1 == 0 || c1 == 0) {
+        l1 = d->cursor->getLine();
+        c1 = d->cursor->getColumn();
+    }
+    const CPositionInText textEnd = d->cursor->getTextEndPosition();
+    CTextRange range;
+    if (l2 != 0 && c2 != 0)
+        range = d->orderedRange(l1, c1, l2, c2, StreamText);
+    else if (flags & FindInSelection)
+        range = CTextRange(d->selection->getStartLine(), d->selection->getStartColumn(),
+                           d->selection->getEndLine(), d->selection->getEndColumn());
+    else if (flags & FindUpwards)
+        range = d->orderedRange(1, 1, l1, c1, StreamText);
+    else
+        range = d->orderedRange(l1, c1, textEnd.line, textEnd.column, StreamText);
+
+    const CTextRange hit = d->document->findText(range.start, range.end, text, flags);
+    d->lastSearchResult = hit;
+    d->lastSearchFlags = flags;
+    d->lastSearchedText = std::move(text);
+    return hit;
+}
+
+std::vector<std::wstring>* CCodeEditModel::doGetLastMatches()
+{
+    return const_cast<std::vector<std::wstring>*>(d->document->getLastMatches());
+}
+
+std::wstring CCodeEditModel::doGetLastSearchedText()
+{
+    return d->lastSearchedText;
+}
+
+CTextRange CCodeEditModel::doGetLastSearchedResult()
+{
+    return d->lastSearchResult;
+}
+
+int CCodeEditModel::doGetLastSearchedFlags()
+{
+    return d->lastSearchFlags;
+}
+
+// ---- indentation and blanks -----------------------------------------------
+
+CTextRange CCodeEditModel::doIndent(unsigned int levels, unsigned int line, unsigned int column,
+                                    bool unused)
+{
+    if (line == 0) {
+        line = d->cursor->getLine();
+        column = d->cursor->getColumn();
+    }
+    const CTextRange range = d->document->indent(levels, line, column, unused);
+    d->linesChanged(line, line);
+    return range;
+}
+
+std::wstring CCodeEditModel::doUnindent(unsigned int levels, unsigned int line, unsigned int column,
+                                        bool unused, unsigned int minimum)
+{
+    if (line == 0) {
+        line = d->cursor->getLine();
+        column = d->cursor->getColumn();
+    }
+    std::wstring removed = d->document->unindent(levels, line, column, unused, minimum);
+    d->linesChanged(line, line);
+    return removed;
+}
+
+std::pair<unsigned int, unsigned int> CCodeEditModel::doFindFirstNotBlankColumn(unsigned int first,
+                                                                                unsigned int last)
+{
+    std::pair<unsigned, unsigned> best(first, d->document->findFirstNotBlankColumn(first));
+    for (unsigned line = first + 1; line <= last; ++line) {
+        const unsigned column = d->document->findFirstNotBlankColumn(line);
+        if (column < best.second)
+            best = std::make_pair(line, column);
+    }
+    return best;
+}
+
+unsigned int CCodeEditModel::doFindFirstNotBlankColumn(unsigned int line)
+{
+    return d->document->findFirstNotBlankColumn(line);
+}
+
+std::pair<unsigned int, unsigned int>
+CCodeEditModel::doFindLastNotBlankColumn(unsigned int first, unsigned int last, unsigned int column)
+{
+    return d->document->findLastNotBlankColumn(first, last, column);
+}
+
+unsigned int CCodeEditModel::doCharacter2character(unsigned int line, unsigned int column,
+                                                   unsigned int otherLine)
+{
+    return d->document->character2character(line, column, otherLine);
+}
+
+// ---- undo and redo --------------------------------------------------------
+
+void CCodeEditModel::doUndo()
+{
+    d->history->Undo();
+}
+
+bool CCodeEditModel::doUndoPossible() const
+{
+    return d->history->UndoPossible();
+}
+
+void CCodeEditModel::doRedo()
+{
+    d->history->Redo();
+}
+
+bool CCodeEditModel::doRedoPossible() const
+{
+    return d->history->RedoPossible();
+}
+
+// ---- languages and files --------------------------------------------------
+
+void CCodeEditModel::setLanguagesDir(const std::string& folder)
+{
+    d->languagesDir = folder;
+    loadExt2Lng();
+}
+
+void CCodeEditModel::setTemplatesDir(const std::string& folder)
+{
+    d->templatesDir = folder;
+}
+
+const std::string& CCodeEditModel::getLanguagesDir() const
+{
+    return d->languagesDir;
+}
+
+const std::string& CCodeEditModel::getTemplatesDir() const
+{
+    return d->templatesDir;
+}
+
+void CCodeEditModel::loadExt2Lng()
+{
+    d->ext2lng.clear();
+    d->ext2lng["vhdl"] = "vhdl";
+    d->ext2lng["vhd"] = "vhdl";
+    d->ext2lng["tcl"] = "tcl";
+    d->ext2lng["vuza"] = "xml";
+    d->ext2lng["xml"] = "xml";
+}
+
+const std::string& CCodeEditModel::getLanguage() const
+{
+    return d->language;
+}
+
+void CCodeEditModel::setLanguage(const std::string&)
+{
+    notAvailable("Setting a language");
+}
+
+void CCodeEditModel::setLanguageForFile(const std::string&)
+{
+    notAvailable("Choosing a language for a file");
+}
+
+void CCodeEditModel::loadFromFile(const std::string&)
+{
+    notAvailable("Loading a file");
+}
+
+void CCodeEditModel::saveToFile(const std::string&)
+{
+    notAvailable("Saving a file");
+}
+
+void CCodeEditModel::saveAsHTML(const std::string&)
+{
+    notAvailable("Saving as HTML");
+}
+
+void CCodeEditModel::doLoadFromFile(const std::string&)
+{
+    notAvailable("Loading a file");
+}
+
+void CCodeEditModel::doSaveToFile(const std::string&, int)
+{
+    notAvailable("Saving a file");
+}
+
+// ---- markers --------------------------------------------------------------
+
+void CCodeEditModel::doInsertBreakpoint(unsigned int, const std::string&, const CBreakpointType&)
+{
+    notAvailable("Inserting a breakpoint");
+}
+
+void CCodeEditModel::doRemoveBreakpoint(unsigned int)
+{
+    notAvailable("Removing a breakpoint");
+}
+
+void CCodeEditModel::doClearAllBreakpoints()
+{
+    notAvailable("Clearing the breakpoints");
+}
+
+void CCodeEditModel::doInsertBookmark(unsigned int, const std::string&)
+{
+    notAvailable("Inserting a bookmark");
+}
+
+void CCodeEditModel::doRemoveBookmark(unsigned int)
+{
+    notAvailable("Removing a bookmark");
+}
+
+void CCodeEditModel::doClearAllBookmarks()
+{
+    notAvailable("Clearing the bookmarks");
+}
+
+void CCodeEditModel::doShowExecutedLine(unsigned int)
+{
+    notAvailable("Showing the executed line");
+}
+
+void CCodeEditModel::doHideExecutedLine()
+{
+    notAvailable("Hiding the executed line");
+}
+
+void CCodeEditModel::doShowTraceLine(unsigned int)
+{
+    notAvailable("Showing the trace line");
+}
+
+void CCodeEditModel::doHideTraceLine()
+{
+    notAvailable("Hiding the trace line");
+}
+
+// ---- parts ----------------------------------------------------------------
+
+CTextDocument& CCodeEditModel::getDocument() const
+{
+    return *d->document;
+}
+CTextRows& CCodeEditModel::getRows() const
+{
+    return *d->rows;
+}
+CTextCursor& CCodeEditModel::getCursor() const
+{
+    return *d->cursor;
+}
+CTextSelection& CCodeEditModel::getSelection() const
+{
+    return *d->selection;
+}
+CTextStyles& CCodeEditModel::getStyles() const
+{
+    return *d->styles;
+}
+CTextStyle& CCodeEditModel::getMainStyle() const
+{
+    return *d->mainStyle;
+}
+CSyntaxHighlighter& CCodeEditModel::getHighlighter() const
+{
+    return *d->highlighter;
+}
+CCommandHistory& CCodeEditModel::getCommandHistory() const
+{
+    return *d->history;
+}
+
+} // namespace ce

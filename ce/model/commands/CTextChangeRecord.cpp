@@ -1,0 +1,206 @@
+#include "ce/model/commands/CTextChangeRecord.h"
+
+#include "ce/model/CCodeEditModel.h"
+
+#include <stdexcept>
+
+namespace ce {
+
+namespace {
+
+// Reverting and replaying put back exactly the recorded text: a recorded
+// line end must not gain the blanks that auto-indent would add to it now.
+class AutoIndentOff
+{
+public:
+    explicit AutoIndentOff(CCodeEditModel& model)
+        : m_model(model), m_mode(model.getAutoIndentMode())
+    {
+        m_model.doSetAutoIndentMode(AutoIndentNone);
+    }
+    ~AutoIndentOff() { m_model.doSetAutoIndentMode(m_mode); }
+    AutoIndentOff(const AutoIndentOff&) = delete;
+    AutoIndentOff& operator=(const AutoIndentOff&) = delete;
+
+private:
+    CCodeEditModel& m_model;
+    AutoIndentMode m_mode;
+};
+
+void deleteRange(CCodeEditModel& model, const CTextRange& range, int columnFlag)
+{
+    model.doDeleteText(range.start.line, range.start.column, range.end.line, range.end.column,
+                       columnFlag, 0);
+}
+
+} // namespace
+
+void CTextChangeRecord::clear()
+{
+    m_steps.clear();
+    m_before = State();
+    m_after = State();
+}
+
+CTextChangeRecord::State CTextChangeRecord::stateOf(CCodeEditModel& model)
+{
+    State state;
+    state.cursor = model.doGetTextCursorPosition();
+    state.selected = model.doIsSelection();
+    if (state.selected) {
+        state.selection = model.doGetSelection();
+        state.selectionFlag = model.doIsColumnMode() ? ColumnText : StreamText;
+    }
+    return state;
+}
+
+void CTextChangeRecord::restore(CCodeEditModel& model, const State& state)
+{
+    if (state.selected) {
+        const CTextRange& s = state.selection;
+        model.doSelectText(s.start.line, s.start.column, s.end.line, s.end.column,
+                           state.selectionFlag, 0);
+    } else {
+        model.doDeactivateSelection();
+    }
+    model.doMoveTextCursor(state.cursor.line, state.cursor.column, MoveToPosition);
+}
+
+void CTextChangeRecord::noteBefore(CCodeEditModel& model)
+{
+    m_before = stateOf(model);
+}
+
+void CTextChangeRecord::noteAfter(CCodeEditModel& model)
+{
+    m_after = stateOf(model);
+}
+
+CTextRange CTextChangeRecord::insert(CCodeEditModel& model, const std::wstring& text, unsigned line,
+                                     unsigned column, int columnFlag)
+{
+    const CTextRange range = model.doInsertText(text, line, column, columnFlag);
+    if (text.empty())
+        return range;
+    Step step{true, CPositionInText(line, column), range, text, columnFlag, CTextRange()};
+    // A line end may have been given the blanks that start the line it
+    // split: keep the text as it went in.
+    if (text == L"\n" && !(columnFlag & ColumnText) && range.end.column > 1)
+        step.text +=
+            model.doGetText(range.end.line, 1, range.end.line, range.end.column, StreamText);
+    m_steps.push_back(std::move(step));
+    return range;
+}
+
+CTextRange CTextChangeRecord::appendLine(CCodeEditModel& model, const std::wstring& text)
+{
+    const CPositionInText end(
+        model.doGetLinesCount(),
+        static_cast<unsigned>(model.doGetLine(model.doGetLinesCount()).size()) + 1);
+    return insert(model, L"\n" + text, end.line, end.column, StreamText);
+}
+
+CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigned c1, unsigned l2,
+                                     unsigned c2, int columnFlag, int deleteCode)
+{
+    const bool given = l1 != 0 && c1 != 0 && l2 != 0 && c2 != 0;
+    if (!given && model.doIsSelection()) {
+        // The selection, as the model would take it.
+        const CTextRange s = model.doGetSelection();
+        l1 = s.start.line, c1 = s.start.column, l2 = s.end.line, c2 = s.end.column;
+        if (model.doIsColumnMode())
+            columnFlag |= ColumnText;
+        model.doDeactivateSelection();
+    } else if (!given) {
+        // The model chooses the range by the delete code.
+        const CCodeEditModel::DeleteResult result =
+            model.doDeleteText(l1, c1, l2, c2, columnFlag, deleteCode);
+        keepDeletion(result, columnFlag);
+        return result.first.second;
+    }
+    if (l1 > model.doGetLinesCount())
+        throw std::runtime_error("Bad line number");
+
+    if (!(columnFlag & ColumnText)) {
+        const CCodeEditModel::DeleteResult result =
+            model.doDeleteText(l1, c1, l2, c2, columnFlag, 0);
+        keepDeletion(result, columnFlag);
+        return result.first.second;
+    }
+
+    // A column block: note every row's piece where it stands before it goes.
+    const CTextRange block = model.getOrderedRange(l1, c1, l2, c2, columnFlag);
+    Step step{false, block.start, block, std::wstring(), columnFlag, CTextRange(), {}};
+    for (unsigned line = block.start.line; line <= block.end.line; ++line) {
+        const unsigned from =
+            model.doCharacter2character(block.start.line, block.start.column, line);
+        const unsigned to = model.doCharacter2character(block.end.line, block.end.column, line);
+        std::wstring piece = model.doGetText(line, from, line, to, StreamText);
+        if (!piece.empty())
+            step.pieces.emplace_back(CPositionInText(line, from), std::move(piece));
+    }
+    model.doDeleteText(block.start.line, block.start.column, block.end.line, block.end.column,
+                       columnFlag, 0);
+    if (!step.pieces.empty())
+        m_steps.push_back(std::move(step));
+    return block;
+}
+
+void CTextChangeRecord::keepDeletion(const CCodeEditModel::DeleteResult& result, int columnFlag)
+{
+    const CTextRange& fill = result.first.first;
+    if (!result.second.empty() || !fill.isEmpty())
+        m_steps.push_back(Step{false,
+                               result.first.second.start,
+                               result.first.second,
+                               result.second,
+                               columnFlag,
+                               fill,
+                               {}});
+}
+
+void CTextChangeRecord::revert(CCodeEditModel& model) const
+{
+    if (m_steps.empty())
+        return;
+    AutoIndentOff plain(model);
+    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
+        if (step->inserted) {
+            deleteRange(model, step->range, step->columnFlag);
+            model.doUpdate();
+        } else if (step->columnFlag & ColumnText) {
+            for (const auto& piece : step->pieces)
+                model.doInsertText(piece.second, piece.first.line, piece.first.column, StreamText);
+        } else {
+            model.doInsertText(step->text, step->range.start.line, step->range.start.column,
+                               step->columnFlag);
+            if (!step->fill.isEmpty())
+                deleteRange(model, step->fill, StreamText);
+        }
+    }
+    restore(model, m_before);
+}
+
+void CTextChangeRecord::replay(CCodeEditModel& model) const
+{
+    if (m_steps.empty())
+        return;
+    AutoIndentOff plain(model);
+    for (const Step& step : m_steps) {
+        if (step.inserted)
+            model.doInsertText(step.text, step.at.line, step.at.column, step.columnFlag);
+        else
+            deleteRange(model, step.range, step.columnFlag);
+    }
+    restore(model, m_after);
+}
+
+CTextRange CTextChangeRecord::lastInserted() const
+{
+    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step)
+        if (step->inserted)
+            return step->range;
+    return CTextRange(1, 1, 1, 1);
+}
+
+} // namespace ce

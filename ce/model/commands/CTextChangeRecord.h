@@ -1,0 +1,82 @@
+// What a text-changing command changed, kept so that the command can revert
+// it (undo) and repeat it exactly (redo): the cursor and selection before and
+// after, and every insertion and deletion in the order they happened, each
+// with its range, text, column flag and the fill characters the deletion
+// added. Commands choose their ranges; they all change text through here.
+#pragma once
+
+#include "ce/text/CPositionInText.h"
+#include "ce/text/CTextRange.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ce {
+
+class CCodeEditModel;
+
+class CTextChangeRecord
+{
+public:
+    // Forgets every step and both states.
+    void clear();
+    bool isEmpty() const { return m_steps.empty(); }
+
+    // Notes the cursor and the selection as they stand before the change.
+    void noteBefore(CCodeEditModel& model);
+    // Notes the cursor and the selection as the change leaves them.
+    void noteAfter(CCodeEditModel& model);
+
+    // Inserts text (doInsertText) and records it; returns the inserted range.
+    CTextRange insert(CCodeEditModel& model, const std::wstring& text, unsigned line,
+                      unsigned column, int columnFlag);
+    // Appends text as a new last line (doApptoLine) and records it.
+    CTextRange appendLine(CCodeEditModel& model, const std::wstring& text);
+    // Deletes (doDeleteText) and records the range the model resolved, so
+    // that a redo deletes the same text; returns that range. With a range
+    // not given, an active column selection deletes a block.
+    CTextRange remove(CCodeEditModel& model, unsigned l1, unsigned c1, unsigned l2, unsigned c2,
+                      int columnFlag, int deleteCode);
+
+    // Undo: every step backwards, newest first, then the state before.
+    void revert(CCodeEditModel& model) const;
+    // Redo: every step again as it first ran, then the state after.
+    void replay(CCodeEditModel& model) const;
+
+    // The last inserted range, ((1, 1), (1, 1)) when nothing was inserted.
+    CTextRange lastInserted() const;
+
+private:
+    struct State
+    {
+        CPositionInText cursor;
+        bool selected = false;
+        CTextRange selection{1, 1, 1, 1};
+        int selectionFlag = 0;
+    };
+    struct Step
+    {
+        bool inserted;      // else deleted
+        CPositionInText at; // inserted: the position asked for
+        CTextRange range;   // where the text (with any fill) stands, or stood
+        std::wstring text;  // the text inserted or deleted
+        int columnFlag;
+        CTextRange fill; // deleted: fill characters added before the start
+        // A deleted column block, row by row: where each row's piece stood.
+        // A tab that straddles the block's edge goes with its piece, so a
+        // piece goes back at its own character, not at the block's column.
+        std::vector<std::pair<CPositionInText, std::wstring>> pieces;
+    };
+
+    void keepDeletion(const std::pair<std::pair<CTextRange, CTextRange>, std::wstring>& result,
+                      int columnFlag);
+    static State stateOf(CCodeEditModel& model);
+    static void restore(CCodeEditModel& model, const State& state);
+
+    std::vector<Step> m_steps;
+    State m_before;
+    State m_after;
+};
+
+} // namespace ce

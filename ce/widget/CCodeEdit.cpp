@@ -1,0 +1,449 @@
+#include "ce/widget/CCodeEdit.h"
+
+#include "bsc/CCommand.h"
+#include "ce/model/CCodeEditDefaultControler.h"
+#include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCodeEditModelObserver.h"
+#include "ce/model/CCommandHistory.h"
+#include "ce/model/CObserverList.h"
+#include "ce/text/CTextCursor.h"
+#include "ce/text/CTextDocument.h"
+#include "ce/text/CTextRange.h"
+#include "ce/text/CTextSelection.h"
+#include "ce/widget/CCodeEditExecutor.h"
+#include "ce/widget/ICodeEditObserver.h"
+#include "cpp/ModulePaths.h"
+#include "res/KResourcePaths.h"
+
+#include <QHBoxLayout>
+
+#include <stdexcept>
+
+namespace ce {
+
+namespace {
+
+// Operations whose parts (view, markers, dialogs) are built later fail
+// loudly rather than doing nothing.
+[[noreturn]] void notAvailable(const char* operation)
+{
+    throw std::logic_error(std::string("CCodeEdit::") + operation + " is not available yet");
+}
+
+} // namespace
+
+struct CCodeEdit::Impl : public CCodeEditModelObserver
+{
+    Impl(CCodeEdit* owner, ICodeEditControler* given)
+        : owner(owner), givenControler(given), executor(owner)
+    {
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    CCodeEdit* owner;
+    CObserverList<ICodeEditObserver> observers;
+    ICodeEditControler* givenControler; // the host's, not owned
+    IContextMenuProvider* contextMenuProvider = nullptr;
+    CCodeEditExecutor executor;
+    // Owned parts; they go in the order view, default controler, model.
+    std::unique_ptr<CCodeEditModel> model;
+    std::unique_ptr<CCodeEditDefaultControler> defaultControler;
+    // The view (ce::CCodeEditView) belongs here, after the default controler.
+
+    ICodeEditControler* controler() const
+    {
+        return givenControler ? givenControler : defaultControler.get();
+    }
+
+    void init()
+    {
+        model = std::make_unique<CCodeEditModel>();
+        defaultControler = std::make_unique<CCodeEditDefaultControler>(owner);
+        model->registerObserver(this);
+
+        const std::string resources =
+            cpp::nativePath(res::KResourcePaths(cpp::getInstallRootPath(), "vmr").getResourceDir());
+        model->setLanguagesDir(resources + "/languages");
+        model->setTemplatesDir(resources + "/templates");
+
+        QHBoxLayout* layout = new QHBoxLayout(owner);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(-1);
+        // The view is built here with controler() and the model, added to
+        // the layout and made the focus proxy.
+    }
+};
+
+CCodeEdit::CCodeEdit(QWidget* parent) : CCodeEdit(parent, nullptr) {}
+
+CCodeEdit::CCodeEdit(QWidget* parent, ICodeEditControler* controler)
+    : QFrame(parent), d(std::make_unique<Impl>(this, controler))
+{
+    d->init();
+}
+
+CCodeEdit::~CCodeEdit() = default;
+
+// ---- running commands -----------------------------------------------------
+
+void CCodeEdit::Execute(bsc::CCommand* command)
+{
+    std::unique_ptr<bsc::CCommand> owned(command);
+    if (!command)
+        throw std::invalid_argument("Null command");
+    if (d->model->doIsReadOnly() && command->IsModifying())
+        return; // refused: not run, not kept, not announced
+    d->observers.tell([&](ICodeEditObserver* o) { o->notifyBeforeCommandExecute(this, command); });
+    d->model->getCommandHistory().Execute(owned.release());
+    d->observers.tell([&](ICodeEditObserver* o) { o->notifyAfterCommandExecute(this, command); });
+}
+
+void CCodeEdit::registerObserver(ICodeEditObserver* observer)
+{
+    d->observers.add(observer);
+}
+
+void CCodeEdit::uregisterObserver(ICodeEditObserver* observer)
+{
+    d->observers.remove(observer);
+}
+
+// ---- through the controler ------------------------------------------------
+
+void CCodeEdit::load(const std::string& fileName)
+{
+    d->controler()->onLoad(fileName);
+}
+
+void CCodeEdit::save(const std::string& fileName, int format)
+{
+    d->controler()->onSave(fileName, format);
+    d->executor.ClearModifiedFlag();
+}
+
+void CCodeEdit::copy()
+{
+    if (d->model->doIsSelection())
+        d->controler()->onCopyText(0, 0, 0, 0);
+}
+
+void CCodeEdit::cut()
+{
+    if (d->model->doIsSelection())
+        d->controler()->onCutText(0, 0, 0, 0);
+}
+
+void CCodeEdit::paste()
+{
+    d->controler()->onPasteText();
+}
+void CCodeEdit::deleteKey()
+{
+    d->controler()->onDeleteText(DeleteRight);
+}
+void CCodeEdit::selectAll()
+{
+    d->controler()->onSelectAll();
+}
+void CCodeEdit::Undo()
+{
+    d->controler()->onUndo();
+}
+void CCodeEdit::Redo()
+{
+    d->controler()->onRedo();
+}
+
+void CCodeEdit::findAndSelect(const std::wstring& text, int flags)
+{
+    d->controler()->onFindText(text, flags);
+}
+
+void CCodeEdit::replace(const std::wstring& what, const std::wstring& with, int flags)
+{
+    d->controler()->onReplaceText(what, with, flags, false);
+}
+
+void CCodeEdit::replace(CTextRange range, const std::wstring& text)
+{
+    d->controler()->onReplaceText(range, text);
+}
+
+void CCodeEdit::findNext()
+{
+    const int flags = d->model->doGetLastSearchedFlags() & ~FindUpwards;
+    d->controler()->onFindText(d->model->doGetLastSearchedText(), 0, 0, flags);
+}
+
+void CCodeEdit::findPrevious()
+{
+    const int flags = d->model->doGetLastSearchedFlags() | FindUpwards;
+    d->controler()->onFindText(d->model->doGetLastSearchedText(), 0, 0, flags);
+}
+
+void CCodeEdit::deleteText(unsigned int line1, unsigned int char1, unsigned int line2,
+                           unsigned int char2)
+{
+    d->controler()->onDeleteText(line1, char1, line2, char2, 0, 0);
+}
+
+void CCodeEdit::insertText(const QString& text, unsigned int line, unsigned int character,
+                           int columnFlag)
+{
+    d->controler()->onInsertText(text, line, character, columnFlag);
+}
+
+void CCodeEdit::setTabSize(unsigned int size)
+{
+    d->controler()->onSetTabsSize(size);
+}
+void CCodeEdit::setIndentSize(unsigned int size)
+{
+    d->controler()->onSetIndentSize(size);
+}
+void CCodeEdit::setExpandTabs(bool on)
+{
+    d->controler()->onSetExpandTabs(on);
+}
+void CCodeEdit::setInvisibleChars(bool on)
+{
+    d->controler()->onSetShowInvisible(on);
+}
+void CCodeEdit::setVirtualSpaces(bool on)
+{
+    d->controler()->onSetVirtualSpaces(on);
+}
+void CCodeEdit::setAutoIndentMode(AutoIndentMode mode)
+{
+    d->controler()->onSetAutoIndentMode(mode);
+}
+void CCodeEdit::setReadOnly(bool on)
+{
+    d->controler()->onSetReadOnly(on);
+}
+void CCodeEdit::setCurrentLine(unsigned int line)
+{
+    d->controler()->onGoToLine(line);
+}
+
+void CCodeEdit::insertBreakpoint(unsigned int line, const std::string& text,
+                                 const CBreakpointType& state)
+{
+    d->controler()->onInsertBreakpoint(line, text, state);
+}
+
+void CCodeEdit::removeBreakpoint(unsigned int line)
+{
+    d->controler()->onDeleteBreakpoint(line);
+}
+void CCodeEdit::clearAllBreakpoints()
+{
+    d->controler()->onClearAllBreakpoints();
+}
+
+void CCodeEdit::insertBookmark(unsigned int line, const std::string& text)
+{
+    d->controler()->onInsertBookmark(line, text);
+}
+
+void CCodeEdit::removeBookmark(unsigned int line)
+{
+    d->controler()->onRemoveBookmark(line);
+}
+void CCodeEdit::removeBookmark(const std::string&) {}
+void CCodeEdit::toggleBookmark(unsigned int)
+{
+    notAvailable("toggleBookmark");
+}
+void CCodeEdit::clearAllBookmarks()
+{
+    d->controler()->onClearAllBookmarks();
+}
+void CCodeEdit::goToNextBookmark()
+{
+    d->controler()->onGoToNextBookmark();
+}
+void CCodeEdit::goToPreviousBookmark()
+{
+    d->controler()->onGoToPreviousBookmark();
+}
+void CCodeEdit::showExecutedLine(unsigned int line)
+{
+    d->controler()->onShowExecutedLine(line);
+}
+void CCodeEdit::hideExecutedLine()
+{
+    d->controler()->onHideExecutedLine();
+}
+void CCodeEdit::showTraceLine(unsigned int line)
+{
+    d->controler()->onShowTraceLine(line);
+}
+void CCodeEdit::hideTraceLine()
+{
+    d->controler()->onHideTraceLine();
+}
+
+void CCodeEdit::insertTemplate(unsigned int line, unsigned int character, const std::wstring& name)
+{
+    d->controler()->onInsertTemplate(line, character, name);
+}
+
+void CCodeEdit::increaseIndent()
+{
+    d->controler()->onIndent();
+}
+void CCodeEdit::decreaseIndent()
+{
+    d->controler()->onUnindent();
+}
+void CCodeEdit::uppercase()
+{
+    d->controler()->onMakeUppercaseText();
+}
+void CCodeEdit::lowercase()
+{
+    d->controler()->onMakeLowercaseText();
+}
+void CCodeEdit::togglecase()
+{
+    d->controler()->onMakeOpositeCaseText();
+}
+
+void CCodeEdit::comment(CTextRange r)
+{
+    d->controler()->onComment(r.start.line, r.start.column, r.end.line, r.end.column);
+}
+
+void CCodeEdit::uncomment(CTextRange r)
+{
+    d->controler()->onUncomment(r.start.line, r.start.column, r.end.line, r.end.column);
+}
+
+void CCodeEdit::comment()
+{
+    d->controler()->onComment(0, 0, 0, 0);
+}
+void CCodeEdit::uncomment()
+{
+    d->controler()->onUncomment(0, 0, 0, 0);
+}
+
+// ---- straight to the model, the view or a dialog ---------------------------
+
+CTextRange CCodeEdit::find(const std::wstring& text, int flags)
+{
+    return find(text, CTextRange(0, 0, 0, 0), flags);
+}
+
+CTextRange CCodeEdit::find(const std::wstring& text, CTextRange r, int flags)
+{
+    return d->model->doFindText(text, r.start.line, r.start.column, r.end.line, r.end.column,
+                                flags);
+}
+
+void CCodeEdit::select(CTextRange r)
+{
+    d->model->doSelectText(r.start.line, r.start.column, r.end.line, r.end.column, 0, 0);
+}
+
+void CCodeEdit::moveTextCursor(unsigned int line, unsigned int character)
+{
+    d->model->doMoveTextCursor(line, character, MoveToPosition);
+}
+
+unsigned int CCodeEdit::getCurrentLine() const
+{
+    return d->model->getCursor().getLine();
+}
+
+unsigned int CCodeEdit::getCurrentCharacter() const
+{
+    return d->model->getCursor().getColumn();
+}
+
+unsigned int CCodeEdit::getCurrentColumn() const
+{
+    const CTextCursor& cursor = d->model->getCursor();
+    return d->model->getDocument().character2column(cursor.getLine(), cursor.getColumn());
+}
+
+void CCodeEdit::print()
+{
+    notAvailable("print");
+}
+void CCodeEdit::invokeGoToDialog()
+{
+    notAvailable("invokeGoToDialog");
+}
+void CCodeEdit::invokeFindDialog()
+{
+    notAvailable("invokeFindDialog");
+}
+void CCodeEdit::invokeReplaceDialog()
+{
+    notAvailable("invokeReplaceDialog");
+}
+
+void CCodeEdit::setLanguagesDir(const std::string& folder)
+{
+    d->model->setLanguagesDir(folder);
+}
+void CCodeEdit::setTemplatesDir(const std::string& folder)
+{
+    d->model->setTemplatesDir(folder);
+}
+
+bool CCodeEdit::isReadOnly() const
+{
+    return d->model->doIsReadOnly();
+}
+bool CCodeEdit::UndoPossible() const
+{
+    return d->model->doUndoPossible();
+}
+bool CCodeEdit::RedoPossible() const
+{
+    return d->model->doRedoPossible();
+}
+bool CCodeEdit::isModified() const
+{
+    return d->model->getCommandHistory().IsModified();
+}
+
+CCodeEditModel* CCodeEdit::getModel()
+{
+    return d->model.get();
+}
+const CCodeEditModel* CCodeEdit::getModel() const
+{
+    return d->model.get();
+}
+
+void CCodeEdit::setContextMenuProvider(IContextMenuProvider* provider)
+{
+    d->contextMenuProvider = provider;
+}
+
+IContextMenuProvider* CCodeEdit::getContextMenuProvider() const
+{
+    return d->contextMenuProvider;
+}
+
+bsc::CExecutor& CCodeEdit::executorGet() const
+{
+    return d->executor;
+}
+
+void CCodeEdit::setNotifier(cpp::KGenericNotifier& notifier)
+{
+    d->model->getCommandHistory().setNotifier(&notifier);
+}
+
+cpp::KGenericNotifier* CCodeEdit::getNotifier()
+{
+    return d->model->getCommandHistory().getNotifier();
+}
+
+} // namespace ce
