@@ -4,6 +4,8 @@
 #include "ce/model/commands/CCmdDeleteText.h"
 #include "ce/model/commands/CCmdInsertText.h"
 #include "ce/model/commands/CCmdUndoRedo.h"
+#include "ce/model/commands/CursorCommands.h"
+#include "ce/model/commands/SettingCommands.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEdit.h"
 
@@ -41,39 +43,39 @@ void CCodeEditDefaultControler::setCodeEdit(CCodeEdit* edit)
     d->edit = edit;
 }
 
-void CCodeEditDefaultControler::onSetVirtualSpaces(bool)
+void CCodeEditDefaultControler::onSetVirtualSpaces(bool on)
 {
-    notAvailable("onSetVirtualSpaces");
+    d->execute(new CCmdSetVirtualSpaces(d->edit, on));
 }
 
-void CCodeEditDefaultControler::onSetShowInvisible(bool)
+void CCodeEditDefaultControler::onSetShowInvisible(bool on)
 {
-    notAvailable("onSetShowInvisible");
+    d->execute(new CCmdSetShowInvisible(d->edit, on));
 }
 
-void CCodeEditDefaultControler::onSetExpandTabs(bool)
+void CCodeEditDefaultControler::onSetExpandTabs(bool on)
 {
-    notAvailable("onSetExpandTabs");
+    d->execute(new CCmdSetExpandTabs(d->edit, on));
 }
 
-void CCodeEditDefaultControler::onSetTabsSize(unsigned int)
+void CCodeEditDefaultControler::onSetTabsSize(unsigned int size)
 {
-    notAvailable("onSetTabsSize");
+    d->execute(new CCmdSetTabsSize(d->edit, size));
 }
 
-void CCodeEditDefaultControler::onSetIndentSize(unsigned int)
+void CCodeEditDefaultControler::onSetIndentSize(unsigned int size)
 {
-    notAvailable("onSetIndentSize");
+    d->execute(new CCmdSetIndentSize(d->edit, size));
 }
 
-void CCodeEditDefaultControler::onMoveTextCursor(int, bool, bool)
+void CCodeEditDefaultControler::onMoveTextCursor(int movement, bool, bool)
 {
-    notAvailable("onMoveTextCursor");
+    d->execute(new CCmdMoveTextCursor(d->edit, 0, 0, movement));
 }
 
-void CCodeEditDefaultControler::onMoveTextCursor(unsigned int, unsigned int, bool, bool)
+void CCodeEditDefaultControler::onMoveTextCursor(unsigned int line, unsigned int column, bool, bool)
 {
-    notAvailable("onMoveTextCursor");
+    d->execute(new CCmdMoveTextCursor(d->edit, line, column, MoveToPosition));
 }
 
 void CCodeEditDefaultControler::onInsertText(const QString& text)
@@ -135,15 +137,15 @@ void CCodeEditDefaultControler::onBackspace()
     d->execute(new CCmdDeleteText(d->edit, 0, 0, 0, 0, 0, DeleteLeft));
 }
 
-void CCodeEditDefaultControler::onSelectText(unsigned int, unsigned int, unsigned int, unsigned int,
-                                             int, int)
+void CCodeEditDefaultControler::onSelectText(unsigned int l1, unsigned int c1, unsigned int l2,
+                                             unsigned int c2, int mode, int movement)
 {
-    notAvailable("onSelectText");
+    d->execute(new CCmdSelectText(d->edit, l1, c1, l2, c2, mode, movement));
 }
 
 void CCodeEditDefaultControler::onSelectAll()
 {
-    notAvailable("onSelectAll");
+    d->execute(new CCmdSelectText(d->edit, 0, 0, 0, 0, SelectAll, 0));
 }
 
 void CCodeEditDefaultControler::onCopyText(unsigned int, unsigned int, unsigned int, unsigned int)
@@ -166,9 +168,9 @@ void CCodeEditDefaultControler::onPasteText(unsigned int, unsigned int)
     notAvailable("onPasteText");
 }
 
-void CCodeEditDefaultControler::onSetMode(CTextCursor::Mode)
+void CCodeEditDefaultControler::onSetMode(CTextCursor::Mode mode)
 {
-    notAvailable("onSetMode");
+    d->execute(new CCmdSetMode(d->edit, mode));
 }
 
 void CCodeEditDefaultControler::onIndent()
@@ -196,9 +198,9 @@ void CCodeEditDefaultControler::onPrint()
     notAvailable("onPrint");
 }
 
-void CCodeEditDefaultControler::onSetAutoIndentMode(AutoIndentMode)
+void CCodeEditDefaultControler::onSetAutoIndentMode(AutoIndentMode mode)
 {
-    notAvailable("onSetAutoIndentMode");
+    d->execute(new CCmdSetAutoIndentMode(d->edit, mode));
 }
 
 void CCodeEditDefaultControler::onLoad(const std::string&)
@@ -264,12 +266,12 @@ void CCodeEditDefaultControler::onClearAllBookmarks()
 
 void CCodeEditDefaultControler::onGoToNextBookmark()
 {
-    notAvailable("onGoToNextBookmark");
+    d->execute(new CCmdMoveTextCursor(d->edit, 0, 0, MoveNextBookmark));
 }
 
 void CCodeEditDefaultControler::onGoToPreviousBookmark()
 {
-    notAvailable("onGoToPreviousBookmark");
+    d->execute(new CCmdMoveTextCursor(d->edit, 0, 0, MovePreviousBookmark));
 }
 
 void CCodeEditDefaultControler::onShowExecutedLine(unsigned int)
@@ -350,9 +352,9 @@ void CCodeEditDefaultControler::onUncomment(unsigned int, unsigned int, unsigned
     notAvailable("onUncomment");
 }
 
-void CCodeEditDefaultControler::onSetReadOnly(bool)
+void CCodeEditDefaultControler::onSetReadOnly(bool on)
 {
-    notAvailable("onSetReadOnly");
+    d->execute(new CCmdSetReadOnly(d->edit, on));
 }
 
 void CCodeEditDefaultControler::onMoveText(unsigned int, unsigned int, unsigned int, unsigned int,

@@ -6,6 +6,7 @@
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditNullControler.h"
 #include "ce/model/commands/CCmdInsertText.h"
+#include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRows.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/ICodeEditObserver.h"
@@ -607,7 +608,56 @@ TEST(CCodeEditDefaultControler, HandlersWithoutTheirCommandSaySo)
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string::npos, std::string(e.what()).find("onPasteText"));
     }
-    EXPECT_THROW(edit.setTabSize(8), std::logic_error);
+    EXPECT_THROW(edit.increaseIndent(), std::logic_error);
+}
+
+TEST(CCodeEditDefaultControler, SettingsCursorAndSelectionCommands)
+{
+    CCodeEdit edit(nullptr);
+    ce::CCodeEditDefaultControler controler(&edit);
+    ce::CCodeEditModel& m = *edit.getModel();
+    edit.insertText(qs(L"abc\ndef\nghi"), 0, 0, 0);
+
+    edit.setReadOnly(true);
+    edit.setTabSize(8); // changes no text: runs in read-only mode
+    edit.setIndentSize(3);
+    edit.setExpandTabs(false);
+    edit.setVirtualSpaces(true);
+    edit.setInvisibleChars(true);
+    edit.setAutoIndentMode(ce::AutoIndentNone);
+    controler.onSetMode(ce::CTextCursor::Overwrite);
+    EXPECT_EQ(8u, m.getDocument().getTabSize());
+    EXPECT_EQ(3u, m.getDocument().getIndentSize());
+    EXPECT_FALSE(m.getDocument().isExpandTabs());
+    EXPECT_TRUE(m.doIsVirtualSpaces() && m.isShowInvisible());
+    EXPECT_EQ(ce::AutoIndentNone, m.getAutoIndentMode());
+    EXPECT_EQ(ce::CTextCursor::Overwrite, m.doGetMode());
+    edit.setReadOnly(false); // takes effect while read-only
+    EXPECT_FALSE(edit.isReadOnly());
+
+    edit.selectAll();
+    EXPECT_EQ(CTextRange(1, 1, 3, 4), m.doGetSelection());
+    edit.setCurrentLine(2); // a cursor move ends the selection
+    EXPECT_EQ(CPositionInText(2, 1), m.doGetTextCursorPosition());
+    EXPECT_FALSE(m.doIsSelection());
+
+    controler.onSelectText(0, 0, 0, 0, 0, ce::MoveRight);
+    controler.onSelectText(0, 0, 0, 0, 0, ce::MoveDown);
+    EXPECT_EQ(CTextRange(2, 1, 3, 2), m.doGetSelection());
+    m.doSetDragAndDrop(true); // a drag keeps the selection
+    controler.onMoveTextCursor(ce::MoveLineEnd, false, false);
+    EXPECT_TRUE(m.doIsSelection());
+    m.doSetDragAndDrop(false);
+    controler.onMoveTextCursor(ce::MoveLeft, false, false);
+    EXPECT_FALSE(m.doIsSelection());
+
+    // Undo passes over all of these to the last text change; settings stay.
+    edit.Undo();
+    EXPECT_EQ(L"", textOf(edit));
+    EXPECT_EQ(8u, m.getDocument().getTabSize());
+    edit.Redo();
+    EXPECT_EQ(L"abc\ndef\nghi", textOf(edit));
+    EXPECT_FALSE(m.doIsSelection()); // a redone selection does not select again
 }
 
 TEST(CCodeEdit, AHostControlerReceivesTheIntents)
