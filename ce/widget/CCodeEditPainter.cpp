@@ -1,0 +1,188 @@
+#include "ce/widget/CCodeEditPainter.h"
+
+#include "ce/model/CCodeEditModel.h"
+#include "ce/text/CRichString.h"
+#include "ce/text/CTextDocument.h"
+#include "ce/text/CTextRows.h"
+#include "ce/text/CTextSelection.h"
+#include "ce/text/CTextStyle.h"
+#include "ce/text/TextConversions.h"
+#include "ce/widget/CCoordinateConverter.h"
+
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+
+namespace ce {
+
+namespace {
+
+const QChar middleDot(0x00B7);
+const QChar rightArrow(0x2192);
+
+} // namespace
+
+struct CCodeEditPainter::Impl
+{
+    CCodeEditModel* model = nullptr;
+    CCoordinateConverter* converter = nullptr;
+
+    // Draws `text` in the colour of invisible marks and gives the pen back.
+    static void drawMark(QPainter& painter, int x, int y, QChar mark)
+    {
+        const QPen pen = painter.pen();
+        painter.setPen(CCodeEditPainter::invisibleColor());
+        painter.drawText(x, y, QString(mark));
+        painter.setPen(pen);
+    }
+};
+
+CCodeEditPainter::CCodeEditPainter(CCodeEditModel* model, CCoordinateConverter* converter)
+    : d(new Impl)
+{
+    d->model = model;
+    d->converter = converter;
+}
+
+CCodeEditPainter::~CCodeEditPainter() = default;
+
+void CCodeEditPainter::setModel(CCodeEditModel* model)
+{
+    d->model = model;
+}
+
+void CCodeEditPainter::setConverter(CCoordinateConverter* converter)
+{
+    d->converter = converter;
+}
+
+QColor CCodeEditPainter::selectionBackground()
+{
+    return QColor(Qt::darkBlue);
+}
+
+QColor CCodeEditPainter::selectionText()
+{
+    return QColor(Qt::white);
+}
+
+int CCodeEditPainter::paintRow(QPainter& painter, int x, int y, unsigned row)
+{
+    CTextDocument& document = d->model->getDocument();
+    const CPositionInText start = d->model->getRows().getRow(row);
+    const unsigned line = start.line;
+
+    // Lines that an edit marked for later highlighting get their styles
+    // when they are first shown.
+    if (document.getLine(line).isDirty())
+        document.highlightLine(line);
+    const CRichString& rich = document.getLine(line);
+    const QString text = wstring2QString(rich.getText());
+
+    const int cw = static_cast<int>(d->converter->getCharWidth());
+    const int lh = static_cast<int>(d->converter->getLineHeight());
+
+    // The selected characters of this line: [s, s + n).
+    const CTextSelection& selection = d->model->getSelection();
+    unsigned s = 0;
+    unsigned n = 0;
+    if (selection.isActive()) {
+        const std::pair<unsigned, unsigned> span = selection.getLineSpan(line, start.column);
+        s = span.first;
+        n = span.second;
+        if (s != 0) {
+            const int c1 = static_cast<int>(document.character2column(line, s));
+            const int c2 = static_cast<int>(document.character2column(line, s + n));
+            painter.fillRect(x + (c1 - 1) * cw, y, (c2 - c1) * cw, lh, selectionBackground());
+        }
+    }
+
+    int advance = 0;
+    unsigned a = 1; // the run's first character, 1-based
+    unsigned column = 0;
+    for (const CRichString::Run& run : rich.getStyles()) {
+        const unsigned m = run.first;
+        const CTextStyle* style = run.second;
+        const QColor color = style ? style->getColor() : QColor(Qt::black);
+        if (style)
+            painter.setFont(style->getFont());
+
+        // The selected part [s1, s1 + k) of the run.
+        unsigned s1 = 0;
+        unsigned k = 0;
+        if (s != 0) {
+            if (a >= s && a <= s + n) {
+                s1 = a;
+                k = a + m <= s + n ? m : s + n - a;
+            } else if (s >= a && s <= a + m) {
+                s1 = s;
+                k = s + n > a + m ? a + m - s : n;
+            }
+        }
+
+        if (k == 0) {
+            painter.setPen(color);
+            advance += drawSegment(painter, x + advance, y, text, column, a - 1, m);
+        } else {
+            if (s1 > a) {
+                painter.setPen(color);
+                advance += drawSegment(painter, x + advance, y, text, column, a - 1, s1 - a);
+            }
+            painter.setPen(selectionText());
+            advance += drawSegment(painter, x + advance, y, text, column, s1 - 1, k);
+            if (s1 - a + k < m) {
+                painter.setPen(color);
+                advance += drawSegment(painter, x + advance, y, text, column, s1 + k - 1,
+                                       m - (s1 - a + k));
+            }
+        }
+        a += m;
+    }
+    return advance;
+}
+
+int CCodeEditPainter::drawSegment(QPainter& painter, int x, int y, const QString& text,
+                                  unsigned& column, unsigned start, unsigned count)
+{
+    const int cw = static_cast<int>(d->converter->getCharWidth());
+    const int baseline = y + static_cast<int>(d->converter->getAscent());
+    const unsigned tabSize = std::max(1u, d->model->getDocument().getTabSize());
+    const bool showInvisible = d->model->isShowInvisible();
+
+    // A run may claim more characters than the text holds (a stale run);
+    // never read past the end.
+    const unsigned size = static_cast<unsigned>(text.size());
+    const unsigned end = std::min(size, start + count);
+    int drawn = 0;
+    unsigned i = std::min(start, end);
+    while (i < end) {
+        unsigned stop = i;
+        while (stop < end && text[stop] != QLatin1Char(' ') && text[stop] != QLatin1Char('\t'))
+            ++stop;
+        if (stop > i) {
+            painter.drawText(x + drawn, baseline, text.mid(i, stop - i));
+            drawn += static_cast<int>(stop - i) * cw;
+            column += stop - i;
+        }
+        if (stop == end)
+            break;
+        if (text[stop] == QLatin1Char(' ')) {
+            if (showInvisible)
+                Impl::drawMark(painter, x + drawn, baseline, middleDot);
+            drawn += cw;
+            column += 1;
+        } else {
+            const unsigned w = tabSize - column % tabSize;
+            if (showInvisible)
+                Impl::drawMark(painter, x + drawn + static_cast<int>(w) * cw / 2 - cw / 2, baseline,
+                               rightArrow);
+            column += w;
+            drawn += static_cast<int>(w) * cw;
+        }
+        i = stop + 1;
+    }
+    return drawn;
+}
+
+} // namespace ce

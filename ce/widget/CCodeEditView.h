@@ -1,0 +1,67 @@
+// The frame that fills the editor widget: the text viewer with its scroll
+// bars (and room for the gutters beside it). It turns keys, mouse, wheel and
+// drops into calls of the controler or into scrolling, and keeps the painted
+// text, the scroll bars and the cursor's visibility in step with the model.
+// It never edits the text itself, so a host controler sees every intent.
+#pragma once
+
+#include <QFrame>
+
+#include <memory>
+
+class QDrag;
+class QPrinter;
+class QScrollBar;
+
+namespace ce {
+
+class CCodeEditModel;
+class CCoordinateConverter;
+class CTextViewer;
+class ICodeEditControler;
+struct IContextMenuProvider;
+
+class CCodeEditView : public QFrame
+{
+    Q_OBJECT
+public:
+    CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCodeEditModel* model);
+    ~CCodeEditView() override;
+
+    // Asks for a printer and prints the document.
+    void print();
+    // Prints on the given printer without asking.
+    void print(QPrinter& printer);
+
+    // Null returns to the default (no menu).
+    void setContextMenuProvider(IContextMenuProvider* provider);
+
+    // The parts the widget's helpers (gutters, pop-ups) work with.
+    CTextViewer* getTextViewer() const;
+    CCoordinateConverter* getConverter() const;
+    QScrollBar* getVerticalScrollBar() const;
+    QScrollBar* getHorizontalScrollBar() const;
+    bool isAutoScrolling() const;
+
+public slots:
+    void vScrollBarValueChanged(int value);
+    void hScrollBarValueChanged(int value);
+    void autoScrollTimerDone();
+
+protected:
+    // Runs the platform's drag loop for a drag started in the text; returns
+    // the action the drop took. A subclass may stand in for the platform.
+    virtual Qt::DropAction execDrag(QDrag* drag);
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace ce

@@ -1,0 +1,294 @@
+#include "ce/widget/CTextViewer.h"
+
+#include "ce/model/CCodeEditModel.h"
+#include "ce/text/CTextCursor.h"
+#include "ce/text/CTextRows.h"
+#include "ce/text/CTextSelection.h"
+#include "ce/text/CTextStyle.h"
+#include "ce/widget/CCodeEditPainter.h"
+#include "ce/widget/CCoordinateConverter.h"
+#include "qtu/EventGuard.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ce {
+
+namespace {
+
+const QColor currentLineColor(0xEA, 0xEA, 0xEF);
+const int dragCaretWidth = 3;
+const int insertCaretWidth = 2;
+
+} // namespace
+
+struct CTextViewer::Impl
+{
+    CTextViewer* owner = nullptr;
+    QTimer* flashTimer = nullptr;
+    std::unique_ptr<CCodeEditPainter> painter;
+    CCodeEditModel* model = nullptr;
+    CCoordinateConverter* converter = nullptr;
+    unsigned firstRow = 1;
+    unsigned firstColumn = 1;
+    unsigned marginColumn = 80;
+    bool caretShown = false;
+
+    // Where the last cursor-dependent parts were scheduled or painted, in
+    // viewer coordinates, so that a cursor move repaints only them.
+    QRect lastBand;
+    QRect lastBracket;
+    bool selectionPainted = false;
+
+    int lineHeight() const { return static_cast<int>(converter->getLineHeight()); }
+    int charWidth() const { return static_cast<int>(converter->getCharWidth()); }
+
+    // The current-line band, across the viewer.
+    QRect bandRect() const
+    {
+        const CPositionInText p = model->getCursor().getPosition();
+        return QRect(0, converter->yFromPosition(p.line, p.column), owner->width(), lineHeight());
+    }
+    // The caret's cell, wide enough for each of its shapes.
+    QRect caretRect() const
+    {
+        const CPositionInText p = model->getCursor().getPosition();
+        return QRect(converter->xFromPosition(p.line, p.column),
+                     converter->yFromPosition(p.line, p.column),
+                     std::max(charWidth(), dragCaretWidth) + 1, lineHeight());
+    }
+    // The matching bracket's cell, or an empty rectangle.
+    QRect bracketRect() const
+    {
+        const CPositionInText b = model->getCursor().getBracketPosition();
+        if (b.line == 0 || b.column == 0)
+            return QRect();
+        return QRect(converter->xFromPosition(b.line, b.column),
+                     converter->yFromPosition(b.line, b.column), charWidth(), lineHeight());
+    }
+
+    void paint(const QRect& r);
+    void drawCaret(QPainter& painter, int cx, int cy) const;
+};
+
+CTextViewer::CTextViewer(QWidget* parent, CCodeEditModel* model, CCoordinateConverter* converter)
+    : QFrame(parent), d(new Impl)
+{
+    d->owner = this;
+    // Every pixel is painted from the off-screen image: nothing is erased
+    // first, and a resize repaints only the new part.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+    setMaximumSize(10000, 10000);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    d->model = model;
+    d->converter = converter;
+    d->painter.reset(new CCodeEditPainter(model, converter));
+    d->flashTimer = new QTimer(this);
+    connect(d->flashTimer, &QTimer::timeout, this, &CTextViewer::flashCursorTimerDone);
+    setAcceptDrops(true);
+}
+
+CTextViewer::~CTextViewer() = default;
+
+void CTextViewer::setModel(CCodeEditModel* model)
+{
+    d->model = model;
+    d->painter->setModel(model);
+}
+
+void CTextViewer::setConverter(CCoordinateConverter* converter)
+{
+    d->converter = converter;
+    d->painter->setConverter(converter);
+}
+
+void CTextViewer::setFirstRow(unsigned row)
+{
+    d->firstRow = row;
+}
+
+unsigned CTextViewer::getFirstRow() const
+{
+    return d->firstRow;
+}
+
+void CTextViewer::setFirstColumn(unsigned column)
+{
+    d->firstColumn = column;
+}
+
+unsigned CTextViewer::getFirstColumn() const
+{
+    return d->firstColumn;
+}
+
+void CTextViewer::showCursor()
+{
+    d->caretShown = true;
+    // Typing keeps the caret visible: the blink starts its phase anew.
+    if (d->flashTimer->isActive())
+        d->flashTimer->start();
+}
+
+void CTextViewer::hideCursor()
+{
+    d->caretShown = false;
+}
+
+bool CTextViewer::isCursorShown() const
+{
+    return d->caretShown;
+}
+
+void CTextViewer::updateCursorArea()
+{
+    if (d->selectionPainted || d->model->getSelection().isActive()) {
+        update();
+        return;
+    }
+    const QRect band = d->bandRect();
+    const QRect bracket = d->bracketRect();
+    update(d->lastBand);
+    update(d->lastBracket);
+    update(band);
+    update(bracket);
+    d->lastBand = band;
+    d->lastBracket = bracket;
+}
+
+void CTextViewer::flashCursorTimerDone()
+{
+    qtu::guarded("CTextViewer::flashCursorTimerDone", [this] {
+        d->caretShown = !d->caretShown;
+        update(d->caretRect());
+        update(d->bracketRect());
+    });
+}
+
+void CTextViewer::paintEvent(QPaintEvent* event)
+{
+    qtu::guarded("CTextViewer::paintEvent", [this, event] { d->paint(event->rect()); });
+}
+
+void CTextViewer::Impl::paint(const QRect& r)
+{
+    if (r.isEmpty())
+        return;
+    const int lh = lineHeight();
+    const int cw = charWidth();
+    const int rx = r.x();
+    const int ry = r.y();
+    const int rw = r.width();
+    const int rh = r.height();
+
+    const int x0 = -static_cast<int>(firstColumn - 1) * cw - rx;
+    const int y0 = -(ry % lh);
+
+    const CTextCursor& cursor = model->getCursor();
+    const CPositionInText p = cursor.getPosition();
+    const int cx = converter->xFromPosition(p.line, p.column) - rx;
+    const int cy = converter->yFromPosition(p.line, p.column) - ry;
+
+    const unsigned rowCount = model->getRows().getRowsCount();
+    const unsigned first = static_cast<unsigned>(ry / lh) + firstRow;
+    unsigned last = static_cast<unsigned>(rh / lh) + first + (rh % lh != 0 ? 1 : 0);
+    last = std::min(last, rowCount);
+
+    const qreal dpr = owner->devicePixelRatioF();
+    QImage image(QSize(rw, rh) * dpr, QImage::Format_RGB32);
+    if (image.isNull())
+        return;
+    image.setDevicePixelRatio(dpr);
+
+    QPainter ip(&image);
+    ip.setFont(model->getMainStyle().getFont());
+    ip.fillRect(0, 0, rw, rh, Qt::white);
+    ip.fillRect(0, cy, rw, lh, currentLineColor);
+
+    int y = y0;
+    for (unsigned row = first; row <= last; ++row, y += lh)
+        painter->paintRow(ip, x0, y, row);
+
+    drawCaret(ip, cx, cy);
+
+    const CPositionInText b = cursor.getBracketPosition();
+    if (b.line != 0 && b.column != 0 && caretShown) {
+        QPen pen(CCodeEditPainter::invisibleColor(), 0, Qt::SolidLine);
+        ip.setPen(pen);
+        ip.setBrush(Qt::NoBrush);
+        ip.drawRect(converter->xFromPosition(b.line, b.column) - rx,
+                    converter->yFromPosition(b.line, b.column) - ry, cw - 1, lh - 1);
+    }
+
+    // A dotted guide after the margin column; the dots keep their parity in
+    // viewer coordinates so that partial repaints line up.
+    ip.setPen(QPen(Qt::black, 0));
+    const int mx = x0 + cw * static_cast<int>(marginColumn);
+    if (mx >= 0 && mx < rw)
+        for (int yy = (ry % 2 == 0) ? 1 : 0; yy < rh; yy += 2)
+            ip.drawPoint(mx, yy);
+    ip.end();
+
+    QPainter wp(owner);
+    wp.drawImage(rx, ry, image);
+
+    lastBand = QRect(0, cy + ry, owner->width(), lh);
+    lastBracket = bracketRect();
+    selectionPainted = model->getSelection().isActive();
+}
+
+void CTextViewer::Impl::drawCaret(QPainter& painter, int cx, int cy) const
+{
+    if (!caretShown)
+        return;
+    const CTextCursor& cursor = model->getCursor();
+    int h = lineHeight();
+    if (cursor.isBeyondLineEnd())
+        h /= 2;
+    // The caret inverts what lies under it.
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    if (model->doIsDragAndDrop()) {
+        painter.setPen(QPen(Qt::white, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cx, cy, dragCaretWidth - 1, h - 1);
+    } else if (cursor.getMode() == CTextCursor::Insert) {
+        painter.fillRect(cx, cy, insertCaretWidth, h, Qt::white);
+    } else {
+        painter.fillRect(cx, cy, charWidth(), h, Qt::white);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void CTextViewer::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    qtu::guarded("CTextViewer::focusInEvent", [this] {
+        const int t = QApplication::cursorFlashTime();
+        if (t >= 1)
+            d->flashTimer->start(std::max(1, t / 2));
+    });
+}
+
+void CTextViewer::focusOutEvent(QFocusEvent* event)
+{
+    qtu::guarded("CTextViewer::focusOutEvent", [this] {
+        d->flashTimer->stop();
+        hideCursor();
+        update(d->caretRect());
+        update(d->bracketRect());
+    });
+    QFrame::focusOutEvent(event);
+}
+
+bool CTextViewer::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+} // namespace ce

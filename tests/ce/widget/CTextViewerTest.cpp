@@ -1,0 +1,158 @@
+#include "ViewFixture.h"
+
+#include "ce/text/CTextCursor.h"
+#include "ce/text/CTextDocument.h"
+#include "ce/widget/CCodeEditPainter.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using viewtest::ViewFixture;
+
+const QRgb white = qRgb(255, 255, 255);
+const QRgb band = qRgb(0xEA, 0xEA, 0xEF);
+const QRgb bandInverted = qRgb(0xEA ^ 0xFF, 0xEA ^ 0xFF, 0xEF ^ 0xFF);
+
+class ViewerPixels : public ViewFixture
+{
+protected:
+    QImage grab() { return viewer()->grab().toImage(); }
+    QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
+    // The top-left pixel of a cell: never covered by a glyph.
+    QPoint cellCorner(unsigned line, unsigned character) const
+    {
+        return QPoint(converter()->xFromPosition(line, character),
+                      converter()->yFromPosition(line, character));
+    }
+};
+
+TEST_F(ViewerPixels, CurrentLineBandFollowsTheCursor)
+{
+    setText(L"one\ntwo\nthree");
+    model->doMoveTextCursor(2, 1, 0);
+    viewer()->hideCursor();
+    const QImage image = grab();
+    const int right = viewer()->width() - 1;
+    EXPECT_EQ(at(image, right, lh() + 1), band);
+    EXPECT_EQ(at(image, right, 1), white);
+    EXPECT_EQ(at(image, right, 2 * lh() + 1), white);
+}
+
+TEST_F(ViewerPixels, SelectionPaintsDarkBlueBehindWhiteText)
+{
+    setText(L"abcdef");
+    model->doSelectText(1, 2, 1, 4, 0, 0);
+    model->doMoveTextCursor(2, 1, 0); // no second line: the band stays off line 1's cells
+    viewer()->hideCursor();
+    const QImage image = grab();
+    const QRgb blue = QColor(Qt::darkBlue).rgb();
+    EXPECT_EQ(at(image, cellCorner(1, 2).x(), cellCorner(1, 2).y()), blue);
+    EXPECT_EQ(at(image, cellCorner(1, 3).x() + cw() - 1, cellCorner(1, 3).y()), blue);
+    // Outside the selection: the band (cursor row) or white, never blue.
+    EXPECT_NE(at(image, cellCorner(1, 1).x(), cellCorner(1, 1).y()), blue);
+    EXPECT_NE(at(image, cellCorner(1, 4).x(), cellCorner(1, 4).y()), blue);
+    // Some pixel inside the selected cells is the white of the selected text.
+    bool whiteText = false;
+    for (int x = cellCorner(1, 2).x(); x < cellCorner(1, 4).x(); ++x)
+        for (int y = 0; y < lh(); ++y)
+            whiteText = whiteText || at(image, x, y) == white;
+    EXPECT_TRUE(whiteText);
+}
+
+TEST_F(ViewerPixels, CaretShapes)
+{
+    setText(L"ab\n");
+    model->doMoveTextCursor(1, 3, 0); // the line end, on the band
+    viewer()->showCursor();
+    const QPoint c = cellCorner(1, 3);
+    const int mid = c.y() + lh() / 2 + 1;
+
+    // Insert mode: a 2-pixel bar inverts the band.
+    QImage image = grab();
+    EXPECT_EQ(at(image, c.x(), mid), bandInverted);
+    EXPECT_EQ(at(image, c.x() + 1, mid), bandInverted);
+    EXPECT_EQ(at(image, c.x() + 2, mid), band);
+
+    // Overwrite mode: the whole cell.
+    model->doSetMode(ce::CTextCursor::Overwrite);
+    image = grab();
+    EXPECT_EQ(at(image, c.x() + cw() - 1, c.y() + lh() - 1), bandInverted);
+
+    // During a drag over the viewer: a 3-pixel frame, hollow inside.
+    model->doSetDragAndDrop(true);
+    image = grab();
+    EXPECT_EQ(at(image, c.x(), mid), bandInverted);
+    EXPECT_EQ(at(image, c.x() + 1, mid), band);
+    EXPECT_EQ(at(image, c.x() + 2, mid), bandInverted);
+    model->doSetDragAndDrop(false);
+
+    // Hidden: nothing inverted.
+    viewer()->hideCursor();
+    image = grab();
+    EXPECT_EQ(at(image, c.x(), mid), band);
+}
+
+TEST_F(ViewerPixels, CaretIsHalfHighInVirtualSpace)
+{
+    setText(L"ab");
+    model->doSetVirtualSpaces(true);
+    model->doMoveTextCursor(1, 6, 0);
+    viewer()->showCursor();
+    const QPoint c = cellCorner(1, 6);
+    const QImage image = grab();
+    EXPECT_EQ(at(image, c.x(), c.y() + 1), bandInverted);
+    EXPECT_EQ(at(image, c.x(), c.y() + lh() - 2), band);
+}
+
+TEST_F(ViewerPixels, MatchingBracketGetsAGreyFrameWhileTheCaretShows)
+{
+    setText(L"(ab)");
+    model->doMoveTextCursor(1, 1, 0);
+    const ce::CPositionInText b = model->getCursor().getBracketPosition();
+    ASSERT_EQ(b.line, 1u);
+    ASSERT_EQ(b.column, 4u);
+    const QPoint corner = cellCorner(1, 4);
+    viewer()->showCursor();
+    EXPECT_EQ(at(grab(), corner.x(), corner.y()), QColor(0xA0, 0xA0, 0xA0).rgb());
+    viewer()->hideCursor();
+    EXPECT_EQ(at(grab(), corner.x(), corner.y()), band);
+}
+
+TEST_F(ViewerPixels, PaintingHighlightsOnlyTheRowsShown)
+{
+    std::wstring text;
+    for (int i = 1; i <= 200; ++i)
+        text += L"line\n";
+    setText(text);
+    ce::CTextDocument& document = model->getDocument();
+    for (unsigned n = 1; n <= document.getLinesCount(); ++n)
+        document.getLine(n).setDirty(true);
+    grab();
+    const unsigned shown = unsigned(viewer()->height() / lh()) + 1;
+    EXPECT_FALSE(document.getLine(1).isDirty());
+    EXPECT_FALSE(document.getLine(shown - 1).isDirty());
+    EXPECT_TRUE(document.getLine(shown + 2).isDirty());
+    EXPECT_TRUE(document.getLine(200).isDirty());
+}
+
+// The segment walk: a, tab, b with tab size 4 puts b at column 4 (0-based),
+// and the arrow of a shown tab is centred in its three-column gap.
+TEST_F(ViewerPixels, TabsAdvanceToTheNextStop)
+{
+    setText(L"a\tb");
+    ce::CCodeEditPainter painter(model.get(), converter());
+    QImage image(200, 40, QImage::Format_RGB32);
+    QPainter p(&image);
+    unsigned column = 0;
+    const QString text = QStringLiteral("a\tb");
+    const int drawn = painter.drawSegment(p, 0, 0, text, column, 0, 3);
+    EXPECT_EQ(column, 5u);
+    EXPECT_EQ(drawn, 5 * cw());
+    column = 1;
+    EXPECT_EQ(painter.drawSegment(p, 0, 0, text, column, 1, 1), 3 * cw());
+    EXPECT_EQ(column, 4u);
+}
+
+} // namespace
