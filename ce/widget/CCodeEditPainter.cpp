@@ -9,6 +9,8 @@
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCoordinateConverter.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QString>
 
@@ -27,6 +29,25 @@ struct CCodeEditPainter::Impl
 {
     CCodeEditModel* model = nullptr;
     CCoordinateConverter* converter = nullptr;
+    // Style fonts adjusted to the grid, by the font's key.
+    QHash<QString, QFont> gridFonts;
+
+    // The font with its letter spacing set so that every character advances
+    // exactly one cell: a text drawn in one piece then stays on the grid,
+    // whatever fractional advance the font has.
+    const QFont& gridFont(const QFont& font)
+    {
+        const QString key = font.key();
+        auto it = gridFonts.find(key);
+        if (it == gridFonts.end()) {
+            QFont adjusted(font);
+            const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('a'));
+            adjusted.setLetterSpacing(QFont::AbsoluteSpacing,
+                                      qreal(converter->getCharWidth()) - advance);
+            it = gridFonts.insert(key, adjusted);
+        }
+        return it.value();
+    }
 
     // Draws `text` in the colour of invisible marks and gives the pen back.
     static void drawMark(QPainter& painter, int x, int y, QChar mark)
@@ -55,6 +76,7 @@ void CCodeEditPainter::setModel(CCodeEditModel* model)
 void CCodeEditPainter::setConverter(CCoordinateConverter* converter)
 {
     d->converter = converter;
+    d->gridFonts.clear();
 }
 
 QColor CCodeEditPainter::selectionBackground()
@@ -106,7 +128,7 @@ int CCodeEditPainter::paintRow(QPainter& painter, int x, int y, unsigned row)
         const CTextStyle* style = run.second;
         const QColor color = style ? style->getColor() : QColor(Qt::black);
         if (style)
-            painter.setFont(style->getFont());
+            painter.setFont(d->gridFont(style->getFont()));
 
         // The selected part [s1, s1 + k) of the run.
         unsigned s1 = 0;

@@ -157,6 +157,10 @@ CCodeEditView::~CCodeEditView()
     d->autoScrollTimer->stop();
     d->viewer->removeEventFilter(d.get());
     d->model->uregisterObserver(d.get());
+    // The viewer goes before the converter it paints with: losing the focus
+    // on the way out still asks it where the caret is.
+    delete d->viewer;
+    d->viewer = nullptr;
 }
 
 void CCodeEditView::print()

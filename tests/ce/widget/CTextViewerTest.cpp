@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 using viewtest::ViewFixture;
@@ -153,6 +155,29 @@ TEST_F(ViewerPixels, TabsAdvanceToTheNextStop)
     column = 1;
     EXPECT_EQ(painter.drawSegment(p, 0, 0, text, column, 1, 1), 3 * cw());
     EXPECT_EQ(column, 4u);
+}
+
+} // namespace
+
+namespace {
+
+// A word drawn in one piece must still put its last letter in its own cell,
+// whatever fractional advance the font has.
+TEST_F(ViewerPixels, LongWordsStayOnTheGrid)
+{
+    setText(std::wstring(40, L'm') + L"\n");
+    model->doMoveTextCursor(2, 1, 0);
+    viewer()->hideCursor();
+    const QImage image = grab();
+    auto inkBetween = [&](int x0, int x1) {
+        for (int x = std::max(0, x0); x < x1 && x < image.width(); ++x)
+            for (int y = 0; y < lh(); ++y)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkBetween(39 * cw(), 40 * cw()));
+    EXPECT_FALSE(inkBetween(40 * cw() + 1, 44 * cw()));
 }
 
 } // namespace
