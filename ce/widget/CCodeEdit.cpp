@@ -11,6 +11,7 @@
 #include "ce/text/CTextRange.h"
 #include "ce/text/CTextSelection.h"
 #include "ce/widget/CCodeEditExecutor.h"
+#include "ce/widget/CCodeEditView.h"
 #include "ce/widget/ICodeEditObserver.h"
 #include "cpp/ModulePaths.h"
 #include "res/KResourcePaths.h"
@@ -49,7 +50,7 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver
     // Owned parts; they go in the order view, default controler, model.
     std::unique_ptr<CCodeEditModel> model;
     std::unique_ptr<CCodeEditDefaultControler> defaultControler;
-    // The view (ce::CCodeEditView) belongs here, after the default controler.
+    std::unique_ptr<CCodeEditView> view;
 
     ICodeEditControler* controler() const
     {
@@ -70,8 +71,11 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver
         QHBoxLayout* layout = new QHBoxLayout(owner);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(-1);
-        // The view is built here with controler() and the model, added to
-        // the layout and made the focus proxy.
+        view = std::make_unique<CCodeEditView>(owner, controler(), model.get());
+        layout->addWidget(view.get());
+        view->setMaximumSize(10000, 10000);
+        view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        owner->setFocusProxy(view.get());
     }
 };
 
@@ -371,7 +375,7 @@ unsigned int CCodeEdit::getCurrentColumn() const
 
 void CCodeEdit::print()
 {
-    notAvailable("print");
+    d->view->print();
 }
 void CCodeEdit::invokeGoToDialog()
 {
@@ -424,6 +428,7 @@ const CCodeEditModel* CCodeEdit::getModel() const
 void CCodeEdit::setContextMenuProvider(IContextMenuProvider* provider)
 {
     d->contextMenuProvider = provider;
+    d->view->setContextMenuProvider(provider);
 }
 
 IContextMenuProvider* CCodeEdit::getContextMenuProvider() const
