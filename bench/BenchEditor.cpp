@@ -1,0 +1,112 @@
+#include "bench/BenchEditor.h"
+
+#include "ce/text/TextConversions.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace bench {
+
+std::string readFile(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        throw std::runtime_error("cannot open " + path);
+    std::string bytes;
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    const std::size_t got = bytes.empty() ? 0 : std::fread(&bytes[0], 1, bytes.size(), file);
+    std::fclose(file);
+    if (got != bytes.size())
+        throw std::runtime_error("cannot read " + path);
+    return bytes;
+}
+
+std::vector<std::wstring> readLines(const std::string& path)
+{
+    const std::string bytes = readFile(path);
+    std::vector<std::wstring> lines;
+    lines.reserve(bytes.size() / 40 + 1);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::wstring line(end - start, L'\0');
+        for (std::size_t i = start; i < end; ++i)
+            line[i - start] = ce::widenChar(bytes[i]);
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+QFont benchFont()
+{
+    return QFont("Courier", 12);
+}
+
+void showFixed(QWidget* widget)
+{
+    widget->resize(1000, 700);
+    widget->show();
+    widget->activateWindow();
+    widget->setFocus();
+    flushPaint();
+}
+
+void flushPaint()
+{
+    // An update() posts a low-priority request that the window's repaint
+    // manager turns into paint events.
+    QCoreApplication::processEvents();
+}
+
+void paintNow(QWidget* widget)
+{
+    widget->repaint();
+    flushPaint();
+}
+
+void BenchEditor::typeKey(int qtKey, const char* text)
+{
+    QWidget* target = keyTarget();
+    if (!target)
+        throw std::logic_error(name() + " has no widget to type into");
+    const QString typed = QString::fromLatin1(text);
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+std::vector<std::string> editorNames()
+{
+    std::vector<std::string> names = {"ours", "plain"};
+#ifdef CODEEDIT_BENCH_QSCINTILLA
+    names.push_back("qsci");
+#endif
+    return names;
+}
+
+std::unique_ptr<BenchEditor> makeEditor(const std::string& name)
+{
+    if (name == "ours")
+        return makeOurEditor();
+    if (name == "plain")
+        return makePlainTextEditor();
+#ifdef CODEEDIT_BENCH_QSCINTILLA
+    if (name == "qsci")
+        return makeScintillaEditor();
+#endif
+    throw std::invalid_argument("unknown editor: " + name);
+}
+
+} // namespace bench

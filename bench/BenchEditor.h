@@ -1,0 +1,77 @@
+// One editor under measurement. The benchmark drives every editor through
+// the same few operations, so that our figures and the peers' come from the
+// same steps on the same file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QFont;
+class QWidget;
+
+namespace bench {
+
+// The file's bytes; throws std::runtime_error when it cannot be read.
+std::string readFile(const std::string& path);
+
+// The floor: the file read and widened into lines, with nothing else.
+std::vector<std::wstring> readLines(const std::string& path);
+
+class BenchEditor
+{
+public:
+    virtual ~BenchEditor() = default;
+
+    virtual std::string name() const = 0;
+
+    // Loads the file and brings the highlighting of every line up to date.
+    virtual void openFull(const std::string& path) = 0;
+    // Loads the file as a user opens it: what the editor does by itself,
+    // then the first page shown (painted, or highlighted without a widget).
+    virtual void openShown(const std::string& path) = 0;
+    // What openFull had to force, for the report.
+    virtual std::string forced() const = 0;
+
+    // Matches of a case-insensitive regular expression over the whole text.
+    virtual unsigned countMatches(const std::string& pattern) = 0;
+
+    // The widget, shown at a fixed size; null for an editor without one.
+    virtual QWidget* widget() { return nullptr; }
+    // Where key events go, and the widget whose paints show that a repaint
+    // happened.
+    virtual QWidget* keyTarget() { return widget(); }
+    virtual QWidget* paintTarget() { return widget(); }
+    // The cursor, 1-based.
+    virtual void moveCursor(unsigned line, unsigned column) = 0;
+    virtual unsigned cursorLine() const = 0;
+    virtual unsigned linesCount() const = 0;
+    // A text line, for checks; narrow (Latin-1).
+    virtual std::string lineText(unsigned line) const = 0;
+
+    // One keystroke (press and release) at the cursor: through the widget,
+    // or for an editor without one through the document's own operations.
+    // `text` is the character typed, "\b" for Backspace, empty for keys
+    // that type nothing.
+    virtual void typeKey(int qtKey, const char* text);
+};
+
+// The font of every editor: our model's default, "Courier" at 12 points.
+QFont benchFont();
+// Every widget is measured at this size, shown (offscreen).
+void showFixed(QWidget* widget);
+// Paints what is pending now, as the event loop would.
+void flushPaint();
+// Repaints the whole widget now.
+void paintNow(QWidget* widget);
+
+std::unique_ptr<BenchEditor> makePlainTextEditor();
+std::unique_ptr<BenchEditor> makeScintillaEditor();
+std::unique_ptr<BenchEditor> makeOurEditor();
+
+// The editors this build knows: "ours", "plain" (QPlainTextEdit with a
+// QSyntaxHighlighter) and, when built with it, "qsci" (QScintilla).
+std::vector<std::string> editorNames();
+std::unique_ptr<BenchEditor> makeEditor(const std::string& name);
+
+} // namespace bench

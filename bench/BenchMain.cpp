@@ -1,0 +1,402 @@
+// The benchmark: our editor beside its peers on the same synthetic VHDL, in
+// one run, each figure a median of repetitions and printed with the ratio
+// ours/peer. Peak memory comes from one child process per editor.
+//
+//   codeedit_bench            the full run (10,000 / 100,000 / 1,000,000 lines)
+//   codeedit_bench --smoke    10,000 lines, one repetition (the ctest smoke run)
+//   codeedit_bench --reps N   repetitions of each timed figure (default 5)
+//   codeedit_bench --dir DIR  keeps the generated files in DIR
+//   codeedit_bench --corpus N writes the N-line file to the standard output
+#include "bench/BenchEditor.h"
+#include "bench/BenchReport.h"
+#include "bench/VhdlCorpus.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+typedef std::chrono::steady_clock Clock;
+
+double msSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// The search of figure 4: understood alike by Boost, PCRE and std::regex.
+const char* const searchPattern = "end\\s+(process|if)\\b";
+
+struct Options
+{
+    bool smoke = false;
+    unsigned reps = 5;
+    unsigned keyReps = 31;
+    std::string dir;
+};
+
+// Counts the paint events of one widget, so that a figure that claims a
+// repaint shows that one happened.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) : m_widget(widget)
+    {
+        if (widget)
+            widget->installEventFilter(this);
+    }
+    ~PaintCounter() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    unsigned paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+
+std::string corpusPath(const Options& options, unsigned lines)
+{
+    const std::string path = options.dir + "/vhdl_" + std::to_string(lines) + ".vhd";
+    std::ifstream existing(path, std::ios::binary);
+    if (!existing) {
+        const std::string text = makeVhdl(lines);
+        std::ofstream out(path, std::ios::binary);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!out)
+            throw std::runtime_error("cannot write " + path);
+    }
+    return path;
+}
+
+// --------------------------------------------------------------------------
+// Memory: a child process opens one file in one editor and reports its peak.
+
+long statusKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::atol(line.c_str() + n + 1);
+    return -1;
+}
+
+// `full`: every line highlighted; otherwise opened as a user opens a file.
+int memoryChild(const std::string& editorName, const std::string& path, bool full)
+{
+    const long before = statusKiB("VmHWM");
+    if (editorName == "floor") {
+        const std::vector<std::wstring> lines = readLines(path);
+        std::printf("peak %ld before %ld lines %zu\n", statusKiB("VmHWM"), before, lines.size());
+        return 0;
+    }
+    std::unique_ptr<BenchEditor> editor = makeEditor(editorName);
+    const long ready = statusKiB("VmHWM");
+    if (full)
+        editor->openFull(path);
+    else
+        editor->openShown(path);
+    if (editor->widget())
+        paintNow(editor->widget());
+    std::printf("peak %ld before %ld lines %u\n", statusKiB("VmHWM"), ready, editor->linesCount());
+    return 0;
+}
+
+double memoryOf(const std::string& editorName, const std::string& path, bool full)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--memory-child", QString::fromStdString(editorName), QString::fromStdString(path),
+                 full ? "full" : "shown"});
+    if (!child.waitForFinished(30 * 60 * 1000) || child.exitCode() != 0)
+        throw std::runtime_error("memory run of " + editorName + " failed");
+    long peak = -1;
+    if (std::sscanf(child.readAllStandardOutput().constData(), "peak %ld", &peak) != 1 || peak < 0)
+        throw std::runtime_error("memory run of " + editorName + " gave no figure");
+    return static_cast<double>(peak) / 1024.0;
+}
+
+// --------------------------------------------------------------------------
+// The figures.
+
+class Bench
+{
+public:
+    Bench(const Options& options) : m_options(options) {}
+
+    void run()
+    {
+        const unsigned small = 10000;
+        const unsigned large = m_options.smoke ? small : 100000;
+        const unsigned huge = m_options.smoke ? small : 1000000;
+        const std::string smallPath = corpusPath(m_options, small);
+        const std::string largePath = corpusPath(m_options, large);
+        const std::string tinyPath = corpusPath(m_options, 100);
+        const std::string hugePath = corpusPath(m_options, huge);
+        m_report.note("corpus: " + describe(largePath, large) + "; " + describe(hugePath, huge));
+        m_report.note("widgets " + std::string("1000 x 700 pixels, offscreen, font Courier 12"));
+
+        for (unsigned lines :
+             m_options.smoke ? std::vector<unsigned>{small} : std::vector<unsigned>{small, large}) {
+            const std::string path = lines == small ? smallPath : largePath;
+            open(path, lines);
+        }
+        typing(largePath, large, tinyPath);
+        scrolling(largePath, large);
+        search(largePath, large);
+        memory(hugePath, huge);
+        m_report.print(std::cout);
+    }
+
+private:
+    std::string describe(const std::string& path, unsigned lines)
+    {
+        const std::size_t bytes = readFile(path).size();
+        char text[120];
+        std::snprintf(text, sizeof text, "%u lines %.2f MB (%.1f characters a line)", lines,
+                      bytes / 1e6, static_cast<double>(bytes) / lines);
+        return text;
+    }
+
+    template <class F> double median(unsigned reps, F f)
+    {
+        std::vector<double> samples;
+        for (unsigned i = 0; i < reps; ++i)
+            samples.push_back(f());
+        return Report::median(samples);
+    }
+
+    std::string count(unsigned n)
+    {
+        return n >= 1000000 ? std::to_string(n / 1000000) + "M"
+               : n >= 1000  ? std::to_string(n / 1000) + "k"
+                            : std::to_string(n);
+    }
+
+    void open(const std::string& path, unsigned lines)
+    {
+        const std::string full = "open " + count(lines) + ": load + highlight all [ms]";
+        const std::string shown = "open " + count(lines) + ": as shown (first page) [ms]";
+        m_report.set(full, "floor", median(m_options.reps, [&] {
+                         const Clock::time_point t0 = Clock::now();
+                         const std::vector<std::wstring> l = readLines(path);
+                         return msSince(t0);
+                     }));
+        m_report.set(shown, "floor", m_report.get(full, "floor"));
+        for (const std::string& name : editorNames()) {
+            std::unique_ptr<BenchEditor> editor = makeEditor(name);
+            m_report.set(full, name, median(m_options.reps, [&] {
+                             const Clock::time_point t0 = Clock::now();
+                             editor->openFull(path);
+                             return msSince(t0);
+                         }));
+            m_report.forced(editor->name(), editor->forced());
+            m_report.set(shown, name, median(m_options.reps, [&] {
+                             const Clock::time_point t0 = Clock::now();
+                             editor->openShown(path);
+                             return msSince(t0);
+                         }));
+            if (editor->linesCount() < lines)
+                throw std::runtime_error(editor->name() + " lost lines");
+        }
+    }
+
+    // One keystroke at line 10 (or at its start for the comment), repeated;
+    // each repetition is undone by a Backspace that is not measured.
+    void keystroke(BenchEditor& editor, const std::string& column, const std::string& figure,
+                   const char* key, unsigned at, const std::string& prefix)
+    {
+        PaintCounter counter(editor.paintTarget());
+        std::vector<double> command, repaint;
+        for (unsigned i = 0; i < m_options.keyReps; ++i) {
+            editor.moveCursor(10, at);
+            for (char c : prefix)
+                editor.typeKey(c, std::string(1, c).c_str());
+            if (editor.widget())
+                flushPaint();
+            const unsigned paintsBefore = counter.paints;
+            const Clock::time_point t0 = Clock::now();
+            editor.typeKey(key[0] == '-' ? Qt::Key_Minus : Qt::Key_X, key);
+            command.push_back(msSince(t0) * 1000.0);
+            if (editor.widget()) {
+                const Clock::time_point t1 = Clock::now();
+                flushPaint();
+                repaint.push_back(msSince(t1) * 1000.0);
+                if (counter.paints == paintsBefore)
+                    m_report.note("warning: " + editor.name() +
+                                  " did not repaint after a keystroke");
+            }
+            for (std::size_t n = 0; n <= prefix.size(); ++n)
+                editor.typeKey(Qt::Key_Backspace, "\b");
+            if (editor.widget())
+                flushPaint();
+        }
+        m_report.set(figure + " [us]", column, Report::median(command));
+        if (!repaint.empty())
+            m_report.set(figure + " + repaint [us]", column,
+                         Report::median(command) + Report::median(repaint));
+    }
+
+    void typing(const std::string& path, unsigned lines, const std::string& tinyPath)
+    {
+        for (const std::string& name : editorNames()) {
+            std::unique_ptr<BenchEditor> editor = makeEditor(name);
+            editor->openShown(path);
+            const std::string before = editor->lineText(10);
+            keystroke(*editor, name, "key at line 10 of " + count(lines) + ": letter", "x", 3, "");
+            keystroke(*editor, name, "key at line 10 of " + count(lines) + ": opens comment", "-",
+                      1, "-");
+            if (editor->lineText(10) != before)
+                throw std::runtime_error(editor->name() + ": typing was not undone on line 10");
+            editor->openShown(tinyPath);
+            keystroke(*editor, name, "key at line 10 of 100: letter", "x", 3, "");
+        }
+    }
+
+    void scrolling(const std::string& path, unsigned lines)
+    {
+        const std::string figure = "page down through " + count(lines) + ", painting [ms]";
+        for (const std::string& name : editorNames()) {
+            std::unique_ptr<BenchEditor> editor = makeEditor(name);
+            if (!editor->widget()) {
+                m_report.note(editor->name() + ": no widget yet, no scrolling figure");
+                continue;
+            }
+            editor->openShown(path);
+            PaintCounter counter(editor->paintTarget());
+            unsigned pages = 0;
+            // One repetition: a page-down run is long enough to be steady.
+            m_report.set(figure, name, median(1, [&] {
+                             editor->moveCursor(1, 1);
+                             flushPaint();
+                             counter.paints = 0;
+                             pages = 0;
+                             const Clock::time_point t0 = Clock::now();
+                             for (unsigned line = 0; line != editor->cursorLine();) {
+                                 line = editor->cursorLine();
+                                 editor->typeKey(Qt::Key_PageDown, "");
+                                 flushPaint();
+                                 ++pages;
+                             }
+                             return msSince(t0);
+                         }));
+            if (editor->cursorLine() + 1 < lines || counter.paints < pages / 2)
+                throw std::runtime_error(editor->name() + ": scrolling did not reach the end");
+            m_report.note(editor->name() + ": " + std::to_string(pages) + " page-down keys, " +
+                          std::to_string(counter.paints) + " paints");
+        }
+    }
+
+    void search(const std::string& path, unsigned lines)
+    {
+        const std::string figure = "search " + count(lines) + ": case-insensitive regex [ms]";
+        std::map<std::string, unsigned> counts;
+        for (const std::string& name : editorNames()) {
+            std::unique_ptr<BenchEditor> editor = makeEditor(name);
+            editor->openShown(path);
+            m_report.set(figure, name, median(m_options.reps, [&] {
+                             const Clock::time_point t0 = Clock::now();
+                             counts[name] = editor->countMatches(searchPattern);
+                             return msSince(t0);
+                         }));
+        }
+        std::string text = std::string("search for ") + searchPattern + ":";
+        for (const auto& c : counts)
+            text += " " + c.first + " " + std::to_string(c.second);
+        m_report.note(text + " matches");
+    }
+
+    void memory(const std::string& path, unsigned lines)
+    {
+        const std::string shown = "peak memory, " + count(lines) + " opened as shown [MiB]";
+        const std::string full = "peak memory, " + count(lines) + " all highlighted [MiB]";
+        m_report.set(shown, "floor", memoryOf("floor", path, false));
+        m_report.set(full, "floor", m_report.get(shown, "floor"));
+        for (const std::string& name : editorNames()) {
+            m_report.set(shown, name, memoryOf(name, path, false));
+            m_report.set(full, name, memoryOf(name, path, true));
+        }
+    }
+
+    Options m_options;
+    Report m_report;
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: codeedit_bench [--smoke] [--reps N] [--dir DIR]\n");
+    return 2;
+}
+
+} // namespace
+
+} // namespace bench
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        // Qt warns on every start without one; the child processes share it.
+        char runtime[] = "/tmp/codeedit-bench-XXXXXX";
+        if (::mkdtemp(runtime))
+            ::setenv("XDG_RUNTIME_DIR", runtime, 1);
+    }
+    QApplication app(argc, argv);
+    try {
+        if (argc == 5 && std::strcmp(argv[1], "--memory-child") == 0)
+            return bench::memoryChild(argv[2], argv[3], std::strcmp(argv[4], "full") == 0);
+        if (argc == 3 && std::strcmp(argv[1], "--corpus") == 0) {
+            std::cout << bench::makeVhdl(static_cast<unsigned>(std::atoi(argv[2])));
+            return 0;
+        }
+        bench::Options options;
+        QTemporaryDir temporary;
+        options.dir = temporary.path().toStdString();
+        for (int i = 1; i < argc; ++i) {
+            const std::string a = argv[i];
+            if (a == "--smoke") {
+                options.smoke = true;
+                options.reps = 1;
+                options.keyReps = 3;
+            } else if (a == "--reps" && i + 1 < argc) {
+                options.reps = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+            } else if (a == "--dir" && i + 1 < argc) {
+                options.dir = argv[++i];
+                QDir().mkpath(QString::fromStdString(options.dir));
+            } else {
+                return bench::usage();
+            }
+        }
+        bench::Bench(options).run();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "codeedit_bench: %s\n", e.what());
+        return 1;
+    }
+}
