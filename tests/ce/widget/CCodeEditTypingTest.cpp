@@ -7,6 +7,7 @@
 #include "ce/widget/CTextViewer.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,6 +66,93 @@ TEST_F(Typing, TheCursorStaysInViewAsLinesGrow)
     EXPECT_EQ(viewer->getFirstRow(), 61 - shown + 1);
     EXPECT_EQ(view->getVerticalScrollBar()->value(), int(viewer->getFirstRow()));
     EXPECT_EQ(view->getVerticalScrollBar()->maximum(), int(61 - shown + 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Typing, ShiftSelectsStreamAndShiftAltAColumn)
+{
+    edit->insertText(QStringLiteral("abcd\nefgh\nijkl"), 1, 1, 0);
+    edit->moveTextCursor(1, 2);
+    QTest::keyClick(viewer, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(viewer, Qt::Key_Down, Qt::ShiftModifier);
+    ce::CCodeEditModel* model = edit->getModel();
+    ASSERT_TRUE(model->doIsSelection());
+    EXPECT_FALSE(model->doIsColumnMode());
+    EXPECT_EQ(model->doGetSelection(),
+              ce::CTextRange(ce::CPositionInText(1, 2), ce::CPositionInText(2, 3)));
+    // Any plain move ends the selection.
+    QTest::keyClick(viewer, Qt::Key_Left);
+    EXPECT_FALSE(model->doIsSelection());
+
+    edit->moveTextCursor(1, 2);
+    QTest::keyClick(viewer, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
+    QTest::keyClick(viewer, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
+    QTest::keyClick(viewer, Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier);
+    ASSERT_TRUE(model->doIsSelection());
+    EXPECT_TRUE(model->doIsColumnMode());
+    EXPECT_EQ(model->doGetText(1, 2, 3, 3, 1), L"b\nf\nj\n");
+}
+
+TEST_F(Typing, ControlWSwitchesVirtualSpacesBothWays)
+{
+    ce::CCodeEditModel* model = edit->getModel();
+    ASSERT_FALSE(model->doIsVirtualSpaces());
+    QTest::keyClick(viewer, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(model->doIsVirtualSpaces());
+    QTest::keyClick(viewer, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(model->doIsVirtualSpaces());
+}
+
+TEST_F(Typing, InsertTogglesOverwrite)
+{
+    edit->insertText(QStringLiteral("abc"), 1, 1, 0);
+    edit->moveTextCursor(1, 1);
+    QTest::keyClick(viewer, Qt::Key_Insert);
+    EXPECT_EQ(edit->getModel()->doGetMode(), ce::CTextCursor::Overwrite);
+    QTest::keyClicks(viewer, QStringLiteral("X"));
+    EXPECT_EQ(text(), L"Xbc");
+    QTest::keyClick(viewer, Qt::Key_Insert);
+    EXPECT_EQ(edit->getModel()->doGetMode(), ce::CTextCursor::Insert);
+}
+
+TEST_F(Typing, MouseMovesSelectsWordsAndDragSelects)
+{
+    edit->insertText(QStringLiteral("alpha beta\ngamma delta"), 1, 1, 0);
+    ce::CCoordinateConverter* c = view->getConverter();
+    auto at = [c](unsigned line, unsigned character) {
+        return QPoint(c->xFromPosition(line, character) + 1, c->yFromPosition(line, character) + 1);
+    };
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::NoModifier, at(2, 4));
+    EXPECT_EQ(edit->getCurrentLine(), 2u);
+    EXPECT_EQ(edit->getCurrentCharacter(), 4u);
+
+    // A double click arrives as press, release, double click, release.
+    auto send = [this](QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, viewer->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewer, &e);
+    };
+    send(QEvent::MouseButtonPress, at(1, 8), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(1, 8), Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, at(1, 8), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(1, 8), Qt::NoButton);
+    ce::CCodeEditModel* model = edit->getModel();
+    ASSERT_TRUE(model->doIsSelection());
+    EXPECT_EQ(model->doGetSelection(),
+              ce::CTextRange(ce::CPositionInText(1, 7), ce::CPositionInText(1, 11)));
+
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::NoModifier, at(2, 1));
+    EXPECT_FALSE(model->doIsSelection());
+    QTest::mousePress(viewer, Qt::LeftButton, Qt::NoModifier, at(1, 2));
+    QMouseEvent move(QEvent::MouseMove, at(2, 3), viewer->mapToGlobal(at(2, 3)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewer, &move);
+    QTest::mouseRelease(viewer, Qt::LeftButton, Qt::NoModifier, at(2, 3));
+    ASSERT_TRUE(model->doIsSelection());
+    EXPECT_EQ(model->doGetSelection(),
+              ce::CTextRange(ce::CPositionInText(1, 2), ce::CPositionInText(2, 3)));
 }
 
 } // namespace

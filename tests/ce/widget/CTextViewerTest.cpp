@@ -181,3 +181,30 @@ TEST_F(ViewerPixels, LongWordsStayOnTheGrid)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewFixture, CaretBlinksOnlyWithTheFocusAndAFlashTime)
+{
+    viewer()->showCursor();
+    viewer()->flashCursorTimerDone();
+    EXPECT_FALSE(viewer()->isCursorShown());
+    viewer()->flashCursorTimerDone();
+    EXPECT_TRUE(viewer()->isCursorShown());
+    // A cursor move shows the caret at once.
+    viewer()->hideCursor();
+    model->doMoveTextCursor(1, 1, 0);
+    EXPECT_TRUE(viewer()->isCursorShown());
+    // Losing the focus hides it.
+    window->activateWindow();
+    viewer()->setFocus();
+    QApplication::processEvents();
+    auto* other = new QWidget(window.get());
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->show();
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(viewer()->isCursorShown());
+}
+
+} // namespace
