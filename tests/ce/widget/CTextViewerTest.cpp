@@ -2,10 +2,12 @@
 
 #include "ce/text/CTextCursor.h"
 #include "ce/text/CTextDocument.h"
+#include "ce/text/CTextStyle.h"
 #include "ce/widget/CCodeEditPainter.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 
@@ -205,6 +207,85 @@ TEST_F(ViewFixture, CaretBlinksOnlyWithTheFocusAndAFlashTime)
     other->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(viewer()->isCursorShown());
+}
+
+} // namespace
+
+namespace {
+
+// A keyword run in its style's colour; a selection in the middle of the run
+// splits it into the colour, white on dark blue, and the colour again.
+TEST_F(ViewerPixels, StyleRunsAndASelectionInsideOne)
+{
+    auto* keyword = new ce::CTextStyle(L"keyword");
+    keyword->setFont(model->getMainStyle().getFont());
+    keyword->setColor(QColor(Qt::red));
+    model->addStyle(L"keyword", keyword);
+    model->addSHKeywords(L"keyword", L"architecture", true);
+    setText(L"architecture x\n");
+    model->doMoveTextCursor(2, 1, 0);
+    viewer()->hideCursor();
+
+    auto colours = [&](const QImage& image, unsigned first, unsigned last) {
+        QSet<QRgb> found;
+        for (int x = cellCorner(1, first).x(); x < cellCorner(1, last + 1).x(); ++x)
+            for (int y = 0; y < lh(); ++y)
+                found.insert(at(image, x, y));
+        return found;
+    };
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = QColor(Qt::darkBlue).rgb();
+    QImage image = grab();
+    EXPECT_TRUE(colours(image, 1, 12).contains(red));
+    EXPECT_FALSE(colours(image, 14, 14).contains(red)); // x is plain text
+
+    model->doSelectText(1, 5, 1, 9, 0, 0);
+    model->doMoveTextCursor(2, 1, 0);
+    image = grab();
+    const QSet<QRgb> before = colours(image, 1, 4);
+    const QSet<QRgb> inside = colours(image, 5, 8);
+    const QSet<QRgb> after = colours(image, 9, 12);
+    EXPECT_TRUE(before.contains(red));
+    EXPECT_FALSE(before.contains(blue));
+    EXPECT_TRUE(inside.contains(blue));
+    EXPECT_TRUE(inside.contains(white));
+    EXPECT_FALSE(inside.contains(red));
+    EXPECT_TRUE(after.contains(red));
+    EXPECT_FALSE(after.contains(blue));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewerPixels, InvisibleCharactersShowInGrey)
+{
+    setText(L"a\tb c\n");
+    model->doMoveTextCursor(2, 1, 0);
+    viewer()->hideCursor();
+    auto greyIn = [&](const QImage& image, unsigned character) {
+        const int x0 = converter()->xFromPosition(1, character);
+        const int x1 = converter()->xFromPosition(1, character + 1);
+        for (int x = x0; x < x1; ++x)
+            for (int y = 0; y < lh(); ++y)
+                if (qGray(at(image, x, y)) < 200)
+                    return true;
+        return false;
+    };
+    QImage image = grab();
+    EXPECT_FALSE(greyIn(image, 2)); // the tab
+    EXPECT_FALSE(greyIn(image, 4)); // the space
+    model->doSetShowInvisible(true);
+    image = grab();
+    EXPECT_TRUE(greyIn(image, 2));
+    EXPECT_TRUE(greyIn(image, 4));
+    // The arrow sits in the middle of the tab's three cells, not in the first.
+    const int first = converter()->xFromPosition(1, 2);
+    bool inkInFirstCell = false;
+    for (int x = first; x < first + cw() / 2; ++x)
+        for (int y = 0; y < lh(); ++y)
+            inkInFirstCell = inkInFirstCell || qGray(at(image, x, y)) < 200;
+    EXPECT_FALSE(inkInFirstCell);
 }
 
 } // namespace
