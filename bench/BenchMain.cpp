@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,12 @@ protected:
 private:
     QWidget* m_widget;
 };
+
+// Qt's key code of a printable character: its upper-case Latin-1 code.
+int qtKey(char c)
+{
+    return std::toupper(static_cast<unsigned char>(c));
+}
 
 std::string corpusPath(const Options& options, unsigned lines)
 {
@@ -227,40 +234,50 @@ private:
         }
     }
 
-    // One keystroke at line 10 (or at its start for the comment), repeated;
-    // each repetition is undone by a Backspace that is not measured.
+    // One keystroke at line 10 (after `prefix`, typed first and not
+    // measured), repeated; each repetition is undone by Backspaces that are
+    // not measured. Three figures: the key event alone (command and
+    // notifications); with the repaint that the editor asked for, run as the
+    // event loop runs it; and with a repaint of the whole visible text.
     void keystroke(BenchEditor& editor, const std::string& column, const std::string& figure,
                    const char* key, unsigned at, const std::string& prefix)
     {
         PaintCounter counter(editor.paintTarget());
-        std::vector<double> command, repaint;
-        for (unsigned i = 0; i < m_options.keyReps; ++i) {
-            editor.moveCursor(10, at);
-            for (char c : prefix)
-                editor.typeKey(c, std::string(1, c).c_str());
-            if (editor.widget())
-                flushPaint();
-            const unsigned paintsBefore = counter.paints;
-            const Clock::time_point t0 = Clock::now();
-            editor.typeKey(key[0] == '-' ? Qt::Key_Minus : Qt::Key_X, key);
-            command.push_back(msSince(t0) * 1000.0);
-            if (editor.widget()) {
-                const Clock::time_point t1 = Clock::now();
-                flushPaint();
-                repaint.push_back(msSince(t1) * 1000.0);
-                if (counter.paints == paintsBefore)
+        std::vector<double> command, own, full;
+        const bool painted = editor.widget() != nullptr;
+        for (int wholeArea = 0; wholeArea <= (painted ? 1 : 0); ++wholeArea) {
+            for (unsigned i = 0; i < m_options.keyReps; ++i) {
+                editor.moveCursor(10, at);
+                for (char c : prefix)
+                    editor.typeKey(qtKey(c), std::string(1, c).c_str());
+                if (painted)
+                    flushPaint();
+                const unsigned paintsBefore = counter.paints;
+                const Clock::time_point t0 = Clock::now();
+                editor.typeKey(qtKey(key[0]), key);
+                const double keyTime = msSince(t0) * 1000.0;
+                if (painted && wholeArea)
+                    editor.paintTarget()->repaint();
+                if (painted)
+                    flushPaint();
+                const double total = msSince(t0) * 1000.0;
+                if (!wholeArea)
+                    command.push_back(keyTime);
+                (wholeArea ? full : own).push_back(total);
+                if (painted && counter.paints == paintsBefore)
                     m_report.note("warning: " + editor.name() +
                                   " did not repaint after a keystroke");
+                for (std::size_t n = 0; n <= prefix.size(); ++n)
+                    editor.typeKey(Qt::Key_Backspace, "\b");
+                if (painted)
+                    flushPaint();
             }
-            for (std::size_t n = 0; n <= prefix.size(); ++n)
-                editor.typeKey(Qt::Key_Backspace, "\b");
-            if (editor.widget())
-                flushPaint();
         }
         m_report.set(figure + " [us]", column, Report::median(command));
-        if (!repaint.empty())
-            m_report.set(figure + " + repaint [us]", column,
-                         Report::median(command) + Report::median(repaint));
+        if (painted) {
+            m_report.set(figure + " + own repaint [us]", column, Report::median(own));
+            m_report.set(figure + " + full repaint [us]", column, Report::median(full));
+        }
     }
 
     void typing(const std::string& path, unsigned lines, const std::string& tinyPath)
@@ -272,6 +289,8 @@ private:
             keystroke(*editor, name, "key at line 10 of " + count(lines) + ": letter", "x", 3, "");
             keystroke(*editor, name, "key at line 10 of " + count(lines) + ": opens comment", "-",
                       1, "-");
+            keystroke(*editor, name, "key at line 10 of " + count(lines) + ": opens /* region", "*",
+                      1, "/");
             if (editor->lineText(10) != before)
                 throw std::runtime_error(editor->name() + ": typing was not undone on line 10");
             editor->openShown(tinyPath);
@@ -358,8 +377,22 @@ int usage()
 
 } // namespace bench
 
+namespace {
+
+// The offscreen platform's note on size hints says nothing about the figures.
+QtMessageHandler defaultHandler = nullptr;
+
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.contains("does not support propagateSizeHints"))
+        defaultHandler(type, context, text);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    defaultHandler = qInstallMessageHandler(filterMessages);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         // Qt warns on every start without one; the child processes share it.

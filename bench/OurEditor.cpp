@@ -1,14 +1,18 @@
-// Our editor as far as it exists: the document and the syntax highlighter
-// with the VHDL rules, loaded as the model loads a file.
+// Our editor: the real widget (ce::CCodeEdit with its view), the VHDL
+// language file from the resources, typing and scrolling through Qt events.
 #include "bench/BenchEditor.h"
-#include "bench/VhdlCorpus.h"
 
-#include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/model/CCodeEditModel.h"
+#include "ce/syntax/CLanguageXMLFile.h"
 #include "ce/text/CRichString.h"
 #include "ce/text/CTextDocument.h"
-#include "ce/text/CTextStyle.h"
-#include "ce/text/CTextStyles.h"
+#include "ce/text/CTextRows.h"
 #include "ce/text/TextConversions.h"
+#include "ce/widget/CCodeEdit.h"
+#include "ce/widget/CCodeEditView.h"
+#include "ce/widget/CTextViewer.h"
+
+#include <QScrollBar>
 
 #include <stdexcept>
 
@@ -16,23 +20,15 @@ namespace bench {
 
 namespace {
 
-// The rows of one page of the widget at the benchmark's size.
-const unsigned pageRows = 40;
-
 class OurEditor : public BenchEditor
 {
 public:
-    OurEditor() : m_styles(&m_main), m_document(&m_main), m_highlighter(&m_document, &m_styles)
+    OurEditor() : m_edit(nullptr), m_model(m_edit.getModel())
     {
-        std::wstring words;
-        for (const std::string& w : vhdlKeywords())
-            words += L" " + ce::string2wstring(w);
-        m_styles.addStyle(L"comment", new ce::CTextStyle(L"comment"));
-        m_styles.addStyle(L"string", new ce::CTextStyle(L"string"));
-        m_styles.addStyle(L"keyword", new ce::CTextStyle(L"keyword"));
-        m_highlighter.addMatch(L"comment", L"--.*$", true);
-        m_highlighter.addMatch(L"string", L"\"[^\"]*\"?", true);
-        m_highlighter.addKeywords(L"keyword", words, true);
+        m_view = m_edit.findChild<ce::CCodeEditView*>();
+        if (!m_view)
+            throw std::runtime_error("the editor widget has no view");
+        showFixed(&m_edit);
     }
 
     std::string name() const override { return "ours"; }
@@ -40,25 +36,33 @@ public:
     void openFull(const std::string& path) override
     {
         load(path);
-        for (unsigned n = 1, count = m_document.getLinesCount(); n <= count; ++n)
-            m_document.highlightLine(n);
+        ce::CTextDocument& document = m_model->getDocument();
+        for (unsigned n = 1, count = document.getLinesCount(); n <= count; ++n)
+            document.highlightLine(n);
     }
     void openShown(const std::string& path) override
     {
         load(path);
-        for (unsigned n = 1, count = m_document.getLinesCount(); n <= count && n <= pageRows; ++n)
-            m_document.highlightLine(n);
+        paintNow(&m_edit);
     }
-    std::string forced() const override { return "highlightLine on every line after the load"; }
+    std::string forced() const override
+    {
+        std::string how = "highlightLine on every line after the load";
+        if (!m_realLoad)
+            how += " (the model cannot load files yet: the bench reads the language file "
+                   "into the model and fills the document and rows as the model's load will)";
+        return how;
+    }
 
     unsigned countMatches(const std::string& pattern) override
     {
         const std::wstring text = ce::string2wstring(pattern);
-        const ce::CPositionInText end = m_document.getTextEndPosition();
+        const ce::CPositionInText end = m_model->getDocument().getTextEndPosition();
         ce::CPositionInText from(1, 1);
         unsigned count = 0;
         for (;;) {
-            const ce::CTextRange found = m_document.findText(from, end, text, 1 | 4);
+            const ce::CTextRange found = m_edit.find(
+                text, ce::CTextRange(from.line, from.column, end.line, end.column), 1 | 4);
             if (found.start.line == 0)
                 break;
             ++count;
@@ -67,49 +71,66 @@ public:
         return count;
     }
 
+    QWidget* widget() override { return &m_edit; }
+    QWidget* keyTarget() override { return m_view->getTextViewer(); }
+    QWidget* paintTarget() override { return m_view->getTextViewer(); }
     void moveCursor(unsigned line, unsigned column) override
     {
-        m_line = line;
-        m_column = column;
+        m_edit.moveTextCursor(line, column);
     }
-    unsigned cursorLine() const override { return m_line; }
-    unsigned linesCount() const override { return m_document.getLinesCount(); }
+    unsigned cursorLine() const override { return m_edit.getCurrentLine(); }
+    unsigned linesCount() const override { return m_model->getDocument().getLinesCount(); }
     std::string lineText(unsigned line) const override
     {
-        return ce::wstring2string(m_document.getLine(line).getText());
-    }
-    void typeKey(int, const char* text) override
-    {
-        if (text[0] == '\b') {
-            if (m_column > 1) {
-                m_document.deleteText(m_line, m_column - 1, m_line, m_column, 0);
-                --m_column;
-            }
-        } else if (text[0]) {
-            m_document.insertText(ce::string2wstring(text), m_line, m_column, 0);
-            m_column += 1;
-        }
+        return ce::wstring2string(m_model->getDocument().getLine(line).getText());
     }
 
 private:
-    // As the model reads a plain file: one rich string of the main style a line.
     void load(const std::string& path)
     {
+        if (m_realLoad) {
+            m_edit.load(path);
+            return;
+        }
+        try {
+            m_edit.load(path);
+            m_realLoad = true;
+            return;
+        } catch (const std::logic_error&) {
+            // Not built yet: the stand-in below.
+        }
+        if (!m_languageRead) {
+            ce::CLanguageXMLFile reader(m_model);
+            if (!reader.load(m_model->getLanguagesDir() + "/vhdl.xml"))
+                throw std::runtime_error("cannot read " + m_model->getLanguagesDir() + "/vhdl.xml");
+            m_languageRead = true;
+        }
+        // As the model reads a plain file: one rich string of the main style
+        // and one row a line, then its observers are told.
         const std::vector<std::wstring> lines = readLines(path);
-        m_document.clear();
-        m_document.getLines().reserve(lines.size());
-        for (const std::wstring& line : lines)
-            m_document.apptoLine(ce::CRichString(line, &m_main));
-        if (lines.empty())
-            m_document.apptoLine(ce::CRichString(std::wstring(), &m_main));
+        ce::CTextDocument& document = m_model->getDocument();
+        ce::CTextRows& rows = m_model->getRows();
+        document.clear();
+        rows.clear();
+        document.getLines().reserve(lines.size());
+        ce::CTextStyle* main = &m_model->getMainStyle();
+        for (const std::wstring& line : lines) {
+            document.apptoLine(ce::CRichString(line, main));
+            rows.addRow(document.getLinesCount(), 1);
+        }
+        if (lines.empty()) {
+            document.apptoLine(ce::CRichString(std::wstring(), main));
+            rows.addRow(1, 1);
+        }
+        m_edit.moveTextCursor(1, 1);
+        m_model->doUpdate();
     }
 
-    ce::CTextStyle m_main{L"main"};
-    ce::CTextStyles m_styles;
-    ce::CTextDocument m_document;
-    ce::CSyntaxHighlighter m_highlighter;
-    unsigned m_line = 1;
-    unsigned m_column = 1;
+    ce::CCodeEdit m_edit;
+    ce::CCodeEditModel* m_model;
+    ce::CCodeEditView* m_view = nullptr;
+    bool m_realLoad = false;
+    bool m_languageRead = false;
 };
 
 } // namespace
