@@ -210,7 +210,7 @@ bool CCodeEditView::isAutoScrolling() const
 
 void CCodeEditView::Impl::notifyDataChanged()
 {
-    viewer->update();
+    viewer->updateChangedRows();
 }
 
 void CCodeEditView::Impl::notifySizeOfDataChanged(unsigned newRows, unsigned newWidth)

@@ -1,7 +1,9 @@
 #include "ce/widget/CTextViewer.h"
 
 #include "ce/model/CCodeEditModel.h"
+#include "ce/text/CRichString.h"
 #include "ce/text/CTextCursor.h"
+#include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRows.h"
 #include "ce/text/CTextSelection.h"
 #include "ce/text/CTextStyle.h"
@@ -16,6 +18,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace ce {
 
@@ -44,6 +49,15 @@ struct CTextViewer::Impl
     QRect lastBand;
     QRect lastBracket;
     bool selectionPainted = false;
+
+    // What the visible rows held when last compared, so that a change of
+    // the text repaints only the rows it touched.
+    std::vector<std::size_t> rowSignatures;
+    std::size_t viewSignature = 0;
+    bool signaturesValid = false;
+
+    std::size_t computeViewSignature() const;
+    std::size_t computeRowSignature(unsigned row) const;
 
     int lineHeight() const { return static_cast<int>(converter->getLineHeight()); }
     int charWidth() const { return static_cast<int>(converter->getCharWidth()); }
@@ -160,6 +174,69 @@ void CTextViewer::updateCursorArea()
     update(bracket);
     d->lastBand = band;
     d->lastBracket = bracket;
+}
+
+void CTextViewer::updateChangedRows()
+{
+    const unsigned lh = d->converter->getLineHeight();
+    const unsigned count = static_cast<unsigned>(std::max(0, height())) / lh + 1;
+    const std::size_t view = d->computeViewSignature();
+    const bool all = !d->signaturesValid || view != d->viewSignature;
+    // Rows that a taller viewer adds compare as changed.
+    d->rowSignatures.resize(count, ~std::size_t(0));
+    for (unsigned i = 0; i < count; ++i) {
+        const std::size_t signature = d->computeRowSignature(d->firstRow + i);
+        if (!all && signature != d->rowSignatures[i])
+            update(0, static_cast<int>(i * lh), width(), static_cast<int>(lh));
+        d->rowSignatures[i] = signature;
+    }
+    d->viewSignature = view;
+    d->signaturesValid = true;
+    if (all)
+        update();
+}
+
+namespace {
+
+void combine(std::size_t& seed, std::size_t value)
+{
+    seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+}
+
+} // namespace
+
+std::size_t CTextViewer::Impl::computeViewSignature() const
+{
+    std::size_t seed = 0;
+    combine(seed, firstRow);
+    combine(seed, firstColumn);
+    combine(seed, model->getDocument().getTabSize());
+    combine(seed, model->isShowInvisible() ? 1 : 0);
+    return seed;
+}
+
+std::size_t CTextViewer::Impl::computeRowSignature(unsigned row) const
+{
+    const CTextRows& rows = model->getRows();
+    if (row > rows.getRowsCount())
+        return 0;
+    const unsigned line = rows.getRow(row).line;
+    const CRichString& rich = model->getDocument().getLine(line);
+    std::size_t seed = std::hash<std::wstring>()(rich.getText());
+    combine(seed, rich.isDirty() ? 1 : 0);
+    for (const CRichString::Run& run : rich.getStyles()) {
+        combine(seed, run.first);
+        combine(seed, reinterpret_cast<std::size_t>(run.second));
+        if (run.second)
+            combine(seed, run.second->getColor().rgba());
+    }
+    const CTextSelection& selection = model->getSelection();
+    if (selection.isActive()) {
+        const std::pair<unsigned, unsigned> span = selection.getLineSpan(line, 1);
+        combine(seed, span.first);
+        combine(seed, span.second);
+    }
+    return seed;
 }
 
 void CTextViewer::flashCursorTimerDone()

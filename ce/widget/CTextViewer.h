@@ -38,6 +38,10 @@ public:
     // and where they are now. A selection painted or to be painted makes
     // it the whole viewer.
     void updateCursorArea();
+    // Schedules a repaint of the visible rows whose text, styles or
+    // selection changed since the last call (all of them after a scroll,
+    // a resize or a change of tab size or invisible marks).
+    void updateChangedRows();
 
 public slots:
     void flashCursorTimerDone();

@@ -6,8 +6,11 @@
 #include "ce/widget/CCodeEditPainter.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSet>
+#include <QTest>
 
 #include <algorithm>
 
@@ -286,6 +289,64 @@ TEST_F(ViewerPixels, InvisibleCharactersShowInGrey)
         for (int y = 0; y < lh(); ++y)
             inkInFirstCell = inkInFirstCell || qGray(at(image, x, y)) < 200;
     EXPECT_FALSE(inkInFirstCell);
+}
+
+} // namespace
+
+namespace {
+
+// Collects the regions the viewer paints.
+struct PaintSpy : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(ViewFixture, AKeystrokeRepaintsOnlyTheRowsItChanged)
+{
+    std::wstring text;
+    for (int i = 0; i < 40; ++i)
+        text += L"some text\n";
+    setText(text);
+    model->doMoveTextCursor(3, 5, 0);
+    QTest::qWait(20);
+    PaintSpy spy;
+    viewer()->installEventFilter(&spy);
+
+    model->doInsertText(L"x", 3, 5, 0);
+    model->doMoveTextCursor(3, 6, 0);
+    QApplication::processEvents();
+    viewer()->removeEventFilter(&spy);
+
+    const QRect row3(0, 2 * lh(), viewer()->width(), lh());
+    EXPECT_TRUE(spy.painted.contains(row3));
+    EXPECT_EQ(spy.painted.boundingRect().top(), row3.top());
+    EXPECT_EQ(spy.painted.boundingRect().bottom(), row3.bottom());
+}
+
+TEST_F(ViewFixture, ANewLineRepaintsTheRowsBelowIt)
+{
+    std::wstring text;
+    for (int i = 0; i < 40; ++i)
+        text += L"some text\n";
+    setText(text);
+    model->doMoveTextCursor(3, 5, 0);
+    QTest::qWait(20);
+    PaintSpy spy;
+    viewer()->installEventFilter(&spy);
+    model->doInsertText(L"\n", 3, 5, 0);
+    QApplication::processEvents();
+    viewer()->removeEventFilter(&spy);
+    // Every row from the split line down shows something else now; the
+    // rows above it do not change (the rows below repeat the same text, so
+    // only rows 3 and 4 and the last differ).
+    EXPECT_TRUE(spy.painted.contains(QRect(0, 2 * lh(), viewer()->width(), 2 * lh())));
+    EXPECT_FALSE(spy.painted.intersects(QRect(0, 0, viewer()->width(), 2 * lh())));
 }
 
 } // namespace
