@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -602,6 +603,34 @@ TEST_F(ViewDrag, ADragDroppedNowhereChangesNothing)
     EXPECT_EQ(source->drags, 1);
     EXPECT_TRUE(sourceController->calls.empty()) << sourceController->last();
     EXPECT_TRUE(sourceModel.doIsSelection());
+}
+
+} // namespace
+
+namespace {
+
+// A host's shortcuts on Tab, Delete, Home, + and - do not take these keys
+// from the editor; on other keys the host's shortcut wins.
+TEST_F(ViewFixture, HostShortcutsDoNotStealTheEditorsKeys)
+{
+    window->activateWindow();
+    viewer()->setFocus();
+    QApplication::processEvents();
+    int fired = 0;
+    std::vector<std::unique_ptr<QShortcut>> shortcuts;
+    for (int key : {int(Qt::Key_Home), int(Qt::Key_Delete), int(Qt::Key_Plus), int(Qt::Key_End)}) {
+        shortcuts.emplace_back(new QShortcut(QKeySequence(key), window.get()));
+        QObject::connect(shortcuts.back().get(), &QShortcut::activated, [&fired] { ++fired; });
+    }
+    QTest::keyClick(viewer(), Qt::Key_Home);
+    QTest::keyClick(viewer(), Qt::Key_Delete);
+    QTest::keyClick(viewer(), Qt::Key_Plus, Qt::NoModifier);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(controler->calls.size(), 3u);
+    controler->calls.clear();
+    QTest::keyClick(viewer(), Qt::Key_End);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(controler->calls.empty()) << controler->last();
 }
 
 } // namespace
