@@ -2,6 +2,7 @@
 
 #include "cpp/FileSystem.h"
 #include "cpp/ModulePaths.h"
+#include "cpp/SafeSave.h"
 #include "platform/PosixFiles.h"
 
 #include <zlib.h>
@@ -41,18 +42,6 @@ std::unique_ptr<Bytef, FreeDeleter> allocateBuffer(std::size_t size)
 [[noreturn]] void throwSystemError(int error)
 {
     throw std::runtime_error(platform::errorText(error));
-}
-
-// The file that a save replaces: the target of a symbolic link, so that the
-// link stays a link.
-std::string resolveTarget(const std::string& target)
-{
-    char* real = ::realpath(target.c_str(), nullptr);
-    if (real == nullptr)
-        return target;
-    std::string resolved(real);
-    std::free(real);
-    return resolved;
 }
 
 } // namespace
@@ -108,34 +97,9 @@ void writeEncryptedFile(const boost::filesystem::path& path, const std::string& 
         throw std::runtime_error("Compressing error.");
     scrambleBytes(data.begin(), data.end());
 
-    const std::string target = resolveTarget(nativePath(path));
-    if (target.empty())
-        throwSystemError(ENOENT);
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string()
-                               : slash == 0               ? std::string("/")
-                                                          : target.substr(0, slash);
-    const std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
-
-    std::string temporary;
-    const int fd = platform::createUniqueFile(folder, "." + leaf + ".", 0666, temporary);
-    if (fd < 0)
-        throwSystemError(errno);
-    platform::FileStatus old;
-    if (platform::getFileStatus(target, old) && old.isRegular)
-        ::fchmod(fd, static_cast<mode_t>(old.mode)); // a save keeps the file's permissions
-    bool written = platform::writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && ::rename(temporary.c_str(), target.c_str()) == 0)
-        return;
-    if (written)
-        error = errno;
-    ::unlink(temporary.c_str());
-    throwSystemError(error);
+    const SaveResult saved = saveFileSafely(nativePath(path), data);
+    if (saved.stage != SaveStage::Done)
+        throwSystemError(saved.error);
 }
 
 void readEncryptedFile(const boost::filesystem::path& path, std::string& out)

@@ -5,6 +5,7 @@
 #include "ce/model/commands/CCmdInsertText.h"
 #include "ce/model/commands/CCmdUndoRedo.h"
 #include "ce/model/commands/CursorCommands.h"
+#include "ce/model/commands/FileCommands.h"
 #include "ce/model/commands/SettingCommands.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEdit.h"
@@ -203,14 +204,14 @@ void CCodeEditDefaultControler::onSetAutoIndentMode(AutoIndentMode mode)
     d->execute(new CCmdSetAutoIndentMode(d->edit, mode));
 }
 
-void CCodeEditDefaultControler::onLoad(const std::string&)
+void CCodeEditDefaultControler::onLoad(const std::string& fileName)
 {
-    notAvailable("onLoad");
+    CCmdLoad(d->edit, fileName).Do();
 }
 
-void CCodeEditDefaultControler::onSave(const std::string&, int)
+void CCodeEditDefaultControler::onSave(const std::string& fileName, int format)
 {
-    notAvailable("onSave");
+    CCmdSave(d->edit, fileName, format).Do();
 }
 
 void CCodeEditDefaultControler::onInvokeCodeAssist()

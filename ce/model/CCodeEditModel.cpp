@@ -3,17 +3,26 @@
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CObserverList.h"
+#include "ce/syntax/CKeywords.h"
+#include "ce/syntax/CLanguageXMLFile.h"
 #include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/syntax/CTemplates.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRegions.h"
 #include "ce/text/CTextRows.h"
 #include "ce/text/CTextSelection.h"
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
+#include "ce/text/TextConversions.h"
+#include "ce/text/TextFiles.h"
+#include "cpp/EncryptedFile.h"
+#include "cpp/SafeSave.h"
+#include "cpp/StringHelpers.h"
 
 #include <QFont>
 
 #include <algorithm>
+#include <ios>
 #include <map>
 #include <stdexcept>
 
@@ -31,6 +40,36 @@ namespace {
 unsigned lengthOf(const std::wstring& text)
 {
     return static_cast<unsigned>(text.size());
+}
+
+const char* const encryptedExtension = "vuza";
+
+// Appends the characters, one byte each, with the characters that HTML reads
+// as markup written as entities.
+void appendEscaped(std::string& out, const wchar_t* text, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = narrowChar(text[i]);
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
 }
 
 bool allGiven(unsigned l1, unsigned c1, unsigned l2, unsigned c2)
@@ -75,6 +114,12 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     std::unique_ptr<CTextRows> rows;
     std::unique_ptr<CTextCursor> cursor;
     std::unique_ptr<CTextSelection> selection;
+    std::unique_ptr<CTemplates> templates;
+    std::unique_ptr<CKeywords> keywords;
+    std::unique_ptr<CLanguageXMLFile> languageFile;
+    // Whether the loaded file's last line ended with a line end; a save
+    // writes it back the same way.
+    bool finalLineEnd = true;
 
     template <class F> void tellObservers(F&& tell) { observers.tell(tell); }
 
@@ -188,6 +233,43 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     // After the text of lines first .. last changed: the rows measure them
     // again, so the widest row stays current without a scan.
     void linesChanged(unsigned first, unsigned last) { rows->updateRows(first, last); }
+
+    // After the styles were replaced every line's runs may name deleted
+    // styles: each line is highlighted again before it is shown.
+    void forgetHighlighting()
+    {
+        for (CRichString& line : document->getLines())
+            line.setDirty(true);
+    }
+
+    // The document's bytes: every line, each character one byte, followed by
+    // "\n" (the last one only when the loaded file had it).
+    std::string textBytes() const
+    {
+        const CTextDocument::Lines& lines = document->getLines();
+        std::size_t size = lines.size();
+        for (const CRichString& line : lines)
+            size += line.getText().size();
+        std::string bytes;
+        bytes.reserve(size);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            for (wchar_t c : lines[i].getText())
+                bytes += narrowChar(c);
+            if (i + 1 < lines.size() || finalLineEnd)
+                bytes += '\n';
+        }
+        return bytes;
+    }
+
+    // Replaces the file only once the new bytes are complete.
+    static void writeSafely(const std::string& path, const std::string& bytes)
+    {
+        const cpp::SaveResult saved = cpp::saveFileSafely(path, bytes);
+        if (saved.stage == cpp::SaveStage::Open)
+            throw std::ios_base::failure("open error");
+        if (saved.stage != cpp::SaveStage::Done)
+            throw std::ios_base::failure("write error");
+    }
 };
 
 CCodeEditModel::CCodeEditModel() : d(std::make_unique<Impl>(this))
@@ -207,6 +289,9 @@ CCodeEditModel::CCodeEditModel() : d(std::make_unique<Impl>(this))
     d->rows = std::make_unique<CTextRows>(d->document.get());
     d->cursor = std::make_unique<CTextCursor>(d->document.get());
     d->selection = std::make_unique<CTextSelection>(d->document.get());
+    d->templates = std::make_unique<CTemplates>();
+    d->keywords = std::make_unique<CKeywords>();
+    d->languageFile = std::make_unique<CLanguageXMLFile>(this);
 
     d->document->setTabSize(4);
     d->document->setIndentSize(6);
@@ -770,39 +855,163 @@ const std::string& CCodeEditModel::getLanguage() const
     return d->language;
 }
 
-void CCodeEditModel::setLanguage(const std::string&)
+void CCodeEditModel::setLanguage(const std::string& name)
 {
-    notAvailable("Setting a language");
+    if (name == d->language)
+        return;
+    // The name becomes part of file paths.
+    if (!CLanguageXMLFile::isLanguageName(name))
+        throw std::invalid_argument("Bad language name");
+    d->language = name;
+
+    // The previous language's styles and rules go only once the new file
+    // has been read in full, so a missing or broken file keeps them.
+    bool cleared = false;
+    try {
+        d->languageFile->load(d->languagesDir + "/" + name + ".xml", [this, &cleared] {
+            d->styles->clear();
+            d->highlighter->clear();
+            cleared = true;
+        });
+    } catch (...) {
+        if (cleared)
+            d->forgetHighlighting();
+        throw;
+    }
+    if (cleared)
+        d->forgetHighlighting();
+
+    const std::string folder = d->templatesDir + "/" + name;
+    d->templates->load(folder);
+    d->keywords->load(folder + "/" + name + ".cpl");
 }
 
-void CCodeEditModel::setLanguageForFile(const std::string&)
+void CCodeEditModel::setLanguageForFile(const std::string& path)
 {
-    notAvailable("Choosing a language for a file");
+    const std::string extension = toLower(getExtension(path));
+    const auto known = d->ext2lng.find(extension);
+    if (known != d->ext2lng.end())
+        setLanguage(known->second);
+    d->encryptedText = extension == encryptedExtension;
 }
 
-void CCodeEditModel::loadFromFile(const std::string&)
+void CCodeEditModel::loadFromFile(const std::string& path)
 {
-    notAvailable("Loading a file");
+    d->document->setFileName(path);
+
+    // The whole file is read and split before the document changes, so a
+    // failure leaves the old text in place.
+    std::string bytes;
+    if (d->encryptedText) {
+        cpp::readEncryptedFile(path, bytes);
+        bytes = cpp::replaceAll(bytes, "\r\n", "\n");
+    } else if (!readFileBytes(path, bytes)) {
+        throw std::ios_base::failure("open error");
+    }
+    CTextDocument::Lines lines;
+    lines.reserve(std::max<std::size_t>(countLines(bytes), 1));
+    CTextStyle* main = d->mainStyle.get();
+    const bool finalLineEnd = forEachLine(bytes, [&](const char* data, std::size_t size) {
+        lines.emplace_back(string2wstring(data, size), main);
+    });
+    const auto count = static_cast<unsigned>(lines.size());
+    if (lines.empty())
+        lines.emplace_back(std::wstring(), main);
+    bytes = std::string();
+
+    d->document->getLines().swap(lines);
+    lines = CTextDocument::Lines();
+    d->finalLineEnd = finalLineEnd;
+    d->rows->clear();
+    d->rows->insertRows(0, d->lineCount());
+    d->selection->clearSelection();
+
+    d->notifyNewLines(0, count);
+    d->notifyDataChanged();
+    d->placeCursor(1, 1);
 }
 
-void CCodeEditModel::saveToFile(const std::string&)
+void CCodeEditModel::saveToFile(const std::string& path)
 {
-    notAvailable("Saving a file");
+    const std::string bytes = d->textBytes();
+    // A "vuza" file is always written encrypted, whatever the flag says
+    // after an export or a save under another name: a plain one would put
+    // the text in the open and could not be loaded again.
+    if (d->encryptedText || toLower(getExtension(path)) == encryptedExtension) {
+        cpp::writeEncryptedFile(path, bytes);
+        return;
+    }
+    d->writeSafely(path, bytes);
 }
 
-void CCodeEditModel::saveAsHTML(const std::string&)
+void CCodeEditModel::saveAsHTML(const std::string& path)
 {
-    notAvailable("Saving as HTML");
+    std::string html;
+    html += "<html>\n<head>\n"
+            "<link rel=\"stylesheet\" href=\"vhdl.css\" type=\"text/css\">\n"
+            "</head>\n<body>\n<code>\n<pre>\n";
+    CTextDocument& document = *d->document;
+    for (unsigned n = 1; n <= document.getLinesCount(); ++n) {
+        if (document.getLine(n).isDirty())
+            document.highlightLine(n);
+        const CRichString& line = document.getLine(n);
+        const std::wstring& text = line.getText();
+        std::size_t at = 0;
+        for (const CRichString::Run& run : line.getStyles()) {
+            const std::size_t length = std::min<std::size_t>(run.first, text.size() - at);
+            const std::wstring name = run.second ? run.second->getName() : std::wstring(L"main");
+            const bool plain = name == L"main";
+            if (!plain) {
+                html += "<span class=\"";
+                appendEscaped(html, name.data(), name.size());
+                html += "\">";
+            }
+            appendEscaped(html, text.data() + at, length);
+            if (!plain)
+                html += "</span>";
+            at += length;
+        }
+        appendEscaped(html, text.data() + at, text.size() - at); // text no run covers
+        html += '\n';
+    }
+    html += "</pre>\n</code>\n</body>\n</html>\n";
+    d->writeSafely(path, html);
 }
 
-void CCodeEditModel::doLoadFromFile(const std::string&)
+void CCodeEditModel::doLoadFromFile(const std::string& path)
 {
-    notAvailable("Loading a file");
+    setLanguageForFile(path);
+    loadFromFile(path);
+    d->document->highlightAll();
+    d->fileName = path;
+    // The commands recorded so far edited another text: undoing them now
+    // would damage this one.
+    d->history->resetToSaved();
+    d->notifyDataChanged();
 }
 
-void CCodeEditModel::doSaveToFile(const std::string&, int)
+void CCodeEditModel::doSaveToFile(const std::string& path, int format)
 {
-    notAvailable("Saving a file");
+    if (format == 2)
+        saveAsHTML(path);
+    else
+        saveToFile(path);
+    setLanguageForFile(path);
+}
+
+CKeywords& CCodeEditModel::getKeywords() const
+{
+    return *d->keywords;
+}
+
+CTemplates& CCodeEditModel::getTemplates() const
+{
+    return *d->templates;
+}
+
+const std::string& CCodeEditModel::getFileName() const
+{
+    return d->fileName;
 }
 
 // ---- markers --------------------------------------------------------------

@@ -25,9 +25,11 @@ namespace ce {
 class CBreakpointType;
 class CCodeEditModelObserver;
 class CCommandHistory;
+class CKeywords;
 class CSyntaxHighlighter;
 class CTextDocument;
 class CTextRows;
+class CTemplates;
 class CTextSelection;
 class CTextStyle;
 class CTextStyles;
@@ -182,6 +184,11 @@ public:
     CTextStyle& getMainStyle() const;
     CSyntaxHighlighter& getHighlighter() const;
     CCommandHistory& getCommandHistory() const;
+    // The current language's keyword list and templates (code assist).
+    CKeywords& getKeywords() const;
+    CTemplates& getTemplates() const;
+    // The file of the last load; empty before.
+    const std::string& getFileName() const;
 
 private:
     struct Impl;

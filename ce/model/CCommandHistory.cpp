@@ -171,6 +171,14 @@ void CCommandHistory::Clear()
     });
 }
 
+void CCommandHistory::resetToSaved()
+{
+    d->announcing([this] {
+        d->container.clear();
+        d->emptySaved = true;
+    });
+}
+
 bool CCommandHistory::HasSizeLimit() const
 {
     return false;

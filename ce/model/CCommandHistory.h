@@ -43,6 +43,9 @@ public:
     void ClearModifiedFlag() override;
     // Forgets every command; the document then counts as modified.
     void Clear() override;
+    // Forgets every command and counts the document as saved: the history
+    // of a freshly loaded text.
+    void resetToSaved();
     bool HasSizeLimit() const override;
     // Without a guard every composite is allowed.
     bool CompositeBegin(bool ask) override;

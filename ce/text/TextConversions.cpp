@@ -18,9 +18,14 @@ std::string wstring2string(const std::wstring& text)
 
 std::wstring string2wstring(const std::string& text)
 {
-    std::wstring out(text.size(), L'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        out[i] = widenChar(text[i]);
+    return string2wstring(text.data(), text.size());
+}
+
+std::wstring string2wstring(const char* data, std::size_t size)
+{
+    std::wstring out(size, L'\0');
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = widenChar(data[i]);
     return out;
 }
 

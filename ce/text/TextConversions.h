@@ -10,6 +10,7 @@
 
 #include "ce/CodeEditExport.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace ce {
 // Byte -> 16-bit wide character (sign-extended: 0x80-0xFF give 0xFF80-0xFFFF).
 inline wchar_t widenChar(char c)
 {
-    return static_cast<wchar_t>(static_cast<unsigned short>(static_cast<short>(static_cast<signed char>(c))));
+    return static_cast<wchar_t>(
+        static_cast<unsigned short>(static_cast<short>(static_cast<signed char>(c))));
 }
 
 // Wide character -> its low byte.
@@ -31,6 +33,8 @@ inline char narrowChar(wchar_t c)
 
 CODEEDIT_EXPORT std::string wstring2string(const std::wstring& text);
 CODEEDIT_EXPORT std::wstring string2wstring(const std::string& text);
+// The same for size bytes at data.
+CODEEDIT_EXPORT std::wstring string2wstring(const char* data, std::size_t size);
 
 // Document text to Qt: each character's low byte, read as Latin-1; the whole
 // text by its length (an embedded NUL does not end it).

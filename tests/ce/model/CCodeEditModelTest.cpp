@@ -413,7 +413,6 @@ TEST_F(ModelFixture, ATabSizeChangeMeasuresTheRowsAgain)
 
 TEST_F(ModelFixture, PartsOfLaterIssuesFailLoudly)
 {
-    EXPECT_THROW(model.doLoadFromFile("a.vhd"), std::logic_error);
     EXPECT_THROW(model.doRemoveBookmark(1), std::logic_error);
     EXPECT_THROW(model.doInsertTemplate(1, 1, L"x"), std::logic_error);
 }

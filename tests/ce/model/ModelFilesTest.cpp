@@ -1,0 +1,251 @@
+// Loading and saving documents, choosing the language from the file name,
+// and the HTML export.
+#include "ce/model/CCodeEditModel.h"
+
+#include "ce/model/CCodeEditModelObserver.h"
+#include "ce/model/CCommandHistory.h"
+#include "ce/syntax/CKeywords.h"
+#include "ce/syntax/CTemplates.h"
+#include "ce/text/CTextDocument.h"
+#include "ce/text/CTextRows.h"
+#include "cpp/EncryptedFile.h"
+#include "tests/TestSupport.h"
+#include "tests/cpp/TempFolder.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <ios>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+using ce::CCodeEditModel;
+using testsupport::TempFolder;
+namespace fs = boost::filesystem;
+
+namespace {
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The failure text of an action, "" when it did not throw.
+template <class Action> std::string failureOf(Action action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return std::string();
+}
+
+class Counter : public ce::CCodeEditModelObserver
+{
+public:
+    void notifyDataChanged() override { ++data; }
+    void notifyNewLines(unsigned line, unsigned count) override
+    {
+        newLines.push_back(std::to_string(line) + " " + std::to_string(count));
+    }
+    void notifyRemoveLines(unsigned, unsigned) override { ++removed; }
+    int data = 0;
+    int removed = 0;
+    std::vector<std::string> newLines;
+};
+
+// A model whose language files are the built ones.
+struct FilesFixture : public ::testing::Test
+{
+    FilesFixture()
+    {
+        model.setLanguagesDir(testsupport::resourceDir() + "/languages");
+        model.setTemplatesDir(testsupport::resourceDir() + "/templates");
+    }
+    std::vector<std::wstring> lines()
+    {
+        std::vector<std::wstring> all;
+        for (unsigned n = 1; n <= model.doGetLinesCount(); ++n)
+            all.push_back(model.doGetLine(n));
+        return all;
+    }
+
+    TempFolder folder;
+    CCodeEditModel model;
+};
+
+struct RoundTrip
+{
+    const char* name;
+    std::string bytes;
+    std::vector<std::wstring> lines;
+    const char* newLines; // what the observers hear
+};
+
+std::string allHighBytes()
+{
+    std::string bytes;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        bytes += static_cast<char>(b);
+    return bytes + "\n";
+}
+
+std::wstring allHighCharacters()
+{
+    std::wstring text;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        text += static_cast<wchar_t>(0xFF00 | b); // sign-extended to 16 bits
+    return text;
+}
+
+TEST_F(FilesFixture, PlainFilesLoadAsLinesAndSaveBackByteForByte)
+{
+    const RoundTrip cases[] = {
+        {"lf.txt", "one\ntwo\n", {L"one", L"two"}, "0 2"},
+        {"no-final-end.txt", "one\ntwo", {L"one", L"two"}, "0 2"},
+        {"empty.txt", "", {L""}, "0 0"},
+        {"only-ends.txt", "\n\n", {L"", L""}, "0 2"},
+        // Carriage returns are text on this platform: they stay at the line ends.
+        {"crlf.txt", "one\r\ntwo\r\n", {L"one\r", L"two\r"}, "0 2"},
+        {"high.txt", allHighBytes(), {allHighCharacters()}, "0 1"},
+        {"nul.txt", std::string("a\0b\n", 4), {std::wstring(L"a\0b", 3)}, "0 1"},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.write(c.name, c.bytes);
+        Counter counter;
+        model.registerObserver(&counter);
+        model.doLoadFromFile(path);
+        model.uregisterObserver(&counter);
+        EXPECT_EQ(c.lines, lines());
+        EXPECT_EQ(std::vector<std::string>{c.newLines}, counter.newLines);
+        EXPECT_EQ(model.doGetLinesCount(), model.getRows().getRowsCount());
+        EXPECT_EQ(path, model.getFileName());
+
+        const std::string copy = folder.file(std::string("copy-") + c.name);
+        model.doSaveToFile(copy, 0);
+        EXPECT_EQ(c.bytes, readBytes(copy));
+        model.doSaveToFile(path, 1); // over the file itself
+        EXPECT_EQ(c.bytes, readBytes(path));
+    }
+}
+
+TEST_F(FilesFixture, ALoadReplacesTheTextAndStartsAFreshHistory)
+{
+    model.doInsertText(L"old\nold\nold", 1, 1, 0);
+    model.doMoveTextCursor(3, 4, 0);
+    model.doSelectText(1, 1, 3, 2, 0, 0);
+    const std::string path = folder.write("new.txt", "fresh\n");
+    model.doLoadFromFile(path);
+    EXPECT_EQ(std::vector<std::wstring>{L"fresh"}, lines());
+    EXPECT_EQ(ce::CPositionInText(1, 1), model.doGetTextCursorPosition());
+    EXPECT_FALSE(model.doIsSelection());
+    // The insertion was made in another text: nothing to undo, not modified.
+    EXPECT_FALSE(model.doUndoPossible());
+    EXPECT_FALSE(model.getCommandHistory().IsModified());
+}
+
+TEST_F(FilesFixture, TheLanguageFollowsTheExtension)
+{
+    struct Case
+    {
+        const char* name;
+        const char* language;
+        bool encrypted;
+    };
+    const Case cases[] = {
+        {"a.VHD", "vhdl", false}, {"b.vhdl", "vhdl", false}, {"c.tcl", "tcl", false},
+        {"d.xml", "xml", false},  {"e.txt", "xml", false}, // unknown: kept
+        {"f.vuza", "xml", true},  {"g.tcl", "tcl", false},   {"noextension", "tcl", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.file(c.name);
+        if (c.encrypted)
+            cpp::writeEncryptedFile(path, "text\n");
+        else
+            folder.write(c.name, "text\n");
+        model.doLoadFromFile(path);
+        EXPECT_EQ(c.language, model.getLanguage());
+        EXPECT_EQ(c.encrypted, model.isEncryptedText());
+        EXPECT_EQ(std::vector<std::wstring>{L"text"}, lines());
+    }
+    // The language brought its keyword list and templates.
+    std::vector<std::wstring> keywords;
+    model.getKeywords().getKeywords(L"proc", keywords);
+    EXPECT_FALSE(keywords.empty());
+    EXPECT_GT(model.getTemplates().size(), 0u);
+}
+
+TEST(ModelFiles, WithoutALanguagesFolderNoExtensionChoosesALanguage)
+{
+    TempFolder folder;
+    CCodeEditModel model;
+    model.doLoadFromFile(folder.write("a.vhd", "x\n"));
+    EXPECT_EQ("", model.getLanguage());
+    const std::string encrypted = folder.file("b.vuza");
+    cpp::writeEncryptedFile(encrypted, "y\n");
+    model.doLoadFromFile(encrypted); // the "vuza" rule still holds
+    EXPECT_TRUE(model.isEncryptedText());
+    EXPECT_EQ(L"y", model.doGetLine(1));
+}
+
+// A languages folder with copies of the built files, to be damaged.
+struct LanguageCopies : public FilesFixture
+{
+    LanguageCopies()
+    {
+        const fs::path resources(testsupport::resourceDir());
+        fs::create_directories(folder.path() / "languages");
+        fs::copy_file(resources / "languages" / "vhdl.xml",
+                      folder.path() / "languages" / "vhdl.xml");
+        fs::create_directories(folder.path() / "templates" / "vhdl");
+        model.setLanguagesDir(folder.file("languages"));
+        model.setTemplatesDir(folder.file("templates"));
+    }
+};
+
+TEST_F(LanguageCopies, AMissingKeywordListFailsTheLoadBeforeTheTextIsRead)
+{
+    model.doInsertText(L"kept", 1, 1, 0);
+    const std::string path = folder.write("a.vhd", "new\n");
+    const std::string failure = failureOf([&] { model.doLoadFromFile(path); });
+    EXPECT_TRUE(startsWith(failure, "open error")) << failure;
+    EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
+    // The language is set already, so a second load goes through.
+    EXPECT_EQ("vhdl", model.getLanguage());
+    model.doLoadFromFile(path);
+    EXPECT_EQ(std::vector<std::wstring>{L"new"}, lines());
+}
+
+TEST_F(LanguageCopies, ALoadThatCannotReadTheFileKeepsTheText)
+{
+    model.doInsertText(L"kept", 1, 1, 0);
+    const std::string failure =
+        failureOf([&] { model.doLoadFromFile(folder.file("missing.txt")); });
+    EXPECT_TRUE(startsWith(failure, "open error")) << failure;
+    EXPECT_TRUE(startsWith(failureOf([&] { model.doLoadFromFile(folder.file("")); }),
+                           "open error")); // a folder
+    EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
+}
+
+TEST_F(FilesFixture, ABadLanguageNameIsRefusedBeforeAnyPathIsBuilt)
+{
+    for (const char* name : {"../vhdl", "a/b", "x.y", "vhdl "})
+        EXPECT_THROW(model.setLanguage(name), std::invalid_argument) << name;
+    EXPECT_EQ("", model.getLanguage());
+}
+
+} // namespace
