@@ -49,15 +49,25 @@ void CCommandsContainer::Undo()
 {
     if (m_done.empty())
         throw std::logic_error("nothing to undo");
-    m_undone.reserve(m_undone.size() + 1); // the move below cannot fail
-    m_done.back().command->Undo();
+    m_undone.reserve(m_undone.size() + 1); // the moves below cannot fail
+    // The command leaves its list before it runs and is kept alive by this
+    // copy: while it runs it may record others (a dialog's jump), which
+    // changes the lists under it.
     const Entry entry = m_done.back();
     m_done.pop_back();
-    m_undone.push_back(entry);
-    if (entry.undoAble) {
+    if (entry.undoAble)
         --m_undoAbleDone;
-        ++m_undoAbleUndone;
+    try {
+        entry.command->Undo();
+    } catch (...) {
+        m_done.push_back(entry); // room left by the pop
+        if (entry.undoAble)
+            ++m_undoAbleDone;
+        throw;
     }
+    m_undone.push_back(entry);
+    if (entry.undoAble)
+        ++m_undoAbleUndone;
 }
 
 void CCommandsContainer::Redo()
@@ -65,14 +75,24 @@ void CCommandsContainer::Redo()
     if (m_undone.empty())
         throw std::logic_error("nothing to redo");
     m_done.reserve(m_done.size() + 1);
-    m_undone.back().command->Do();
+    // As in Undo: a command that records others while it runs (a go-to
+    // dialog opened again) empties the redo list under it; it then follows
+    // what it recorded, as on its first run.
     const Entry entry = m_undone.back();
     m_undone.pop_back();
-    m_done.push_back(entry);
-    if (entry.undoAble) {
+    if (entry.undoAble)
         --m_undoAbleUndone;
-        ++m_undoAbleDone;
+    try {
+        entry.command->Do();
+    } catch (...) {
+        m_undone.push_back(entry);
+        if (entry.undoAble)
+            ++m_undoAbleUndone;
+        throw;
     }
+    m_done.push_back(entry);
+    if (entry.undoAble)
+        ++m_undoAbleDone;
 }
 
 void CCommandsContainer::describe(const std::vector<Entry>& list,

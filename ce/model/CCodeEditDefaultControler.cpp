@@ -5,6 +5,7 @@
 #include "ce/model/commands/CCmdInsertText.h"
 #include "ce/model/commands/CCmdUndoRedo.h"
 #include "ce/model/commands/CursorCommands.h"
+#include "ce/model/commands/DialogCommands.h"
 #include "ce/model/commands/FileCommands.h"
 #include "ce/model/commands/SettingCommands.h"
 #include "ce/text/TextConversions.h"
@@ -297,17 +298,17 @@ void CCodeEditDefaultControler::onHideTraceLine()
 
 void CCodeEditDefaultControler::onInvokeGoToDialog()
 {
-    notAvailable("onInvokeGoToDialog");
+    d->execute(new CCmdInvokeGoToDialog(d->edit));
 }
 
 void CCodeEditDefaultControler::onInvokeFindDialog()
 {
-    notAvailable("onInvokeFindDialog");
+    d->execute(new CCmdInvokeFindDialog(d->edit));
 }
 
 void CCodeEditDefaultControler::onInvokeReplaceDialog()
 {
-    notAvailable("onInvokeReplaceDialog");
+    d->execute(new CCmdInvokeReplaceDialog(d->edit));
 }
 
 void CCodeEditDefaultControler::onMakeUppercaseText()

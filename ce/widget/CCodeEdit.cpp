@@ -12,6 +12,8 @@
 #include "ce/text/CTextSelection.h"
 #include "ce/widget/CCodeEditExecutor.h"
 #include "ce/widget/CCodeEditView.h"
+#include "ce/widget/CFindDialog.h"
+#include "ce/widget/CGoToDialog.h"
 #include "ce/widget/ICodeEditObserver.h"
 #include "cpp/ModulePaths.h"
 #include "res/KResourcePaths.h"
@@ -379,15 +381,24 @@ void CCodeEdit::print()
 }
 void CCodeEdit::invokeGoToDialog()
 {
-    notAvailable("invokeGoToDialog");
+    // Cancel leaves the cursor where it is; only a chosen line moves it.
+    unsigned int line = 0;
+    if (CGoToDialog::askLine(getCurrentLine(), d->model->doGetLinesCount(), this, line))
+        setCurrentLine(line);
 }
+
 void CCodeEdit::invokeFindDialog()
 {
-    notAvailable("invokeFindDialog");
+    CFindDialog* dialog = CFindDialog::create(this, d->controler());
+    dialog->hideReplace();
+    dialog->show();
 }
+
 void CCodeEdit::invokeReplaceDialog()
 {
-    notAvailable("invokeReplaceDialog");
+    CFindDialog* dialog = CFindDialog::create(this, d->controler());
+    dialog->showReplace();
+    dialog->show();
 }
 
 void CCodeEdit::setLanguagesDir(const std::string& folder)

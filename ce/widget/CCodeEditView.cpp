@@ -12,6 +12,9 @@
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEditPrinter.h"
 #include "ce/widget/CCoordinateConverter.h"
+#include "ce/widget/CDefaultContextMenuProvider.h"
+#include "ce/widget/CFindDialog.h"
+#include "ce/widget/CGoToDialog.h"
 #include "ce/widget/CTextViewer.h"
 #include "ce/widget/IContextMenuProvider.h"
 #include "qtu/EventGuard.h"
@@ -444,9 +447,23 @@ bool CCodeEditView::Impl::handleControlKey(int key, Qt::KeyboardModifiers modifi
     case Qt::Key_I:
         controler->onMakeOpositeCaseText();
         break;
+    case Qt::Key_F: {
+        CFindDialog* dialog = CFindDialog::create(view, controler);
+        dialog->hideReplace();
+        dialog->show();
+        break;
+    }
     case Qt::Key_H:
         controler->onInvokeReplaceDialog();
         break;
+    case Qt::Key_G: {
+        // Cancel leaves the cursor where it is.
+        unsigned int line = 0;
+        if (CGoToDialog::askLine(model->doGetTextCursorPosition().line, model->doGetLinesCount(),
+                                 view, line))
+            controler->onGoToLine(line);
+        break;
+    }
     case Qt::Key_P:
         controler->onPrint();
         break;
@@ -550,8 +567,10 @@ void CCodeEditView::contextMenuEvent(QContextMenuEvent* event)
 {
     qtu::guarded("CCodeEditView::contextMenuEvent", [this, event] {
         const QPoint global = event->globalPos();
-        if (d->contextMenuProvider)
-            d->contextMenuProvider->showContextMenu(global.x(), global.y());
+        IContextMenuProvider* provider = d->contextMenuProvider;
+        if (!provider)
+            provider = &CDefaultContextMenuProvider::instance(this);
+        provider->showContextMenu(global.x(), global.y());
     });
     event->accept();
 }

@@ -189,3 +189,47 @@ TEST(CCommandsContainer, ClearModifiedFlagMarksOnlyTheNewest)
     EXPECT_TRUE(c.emptyUndone());
     EXPECT_FALSE(c.AnyUndoAble());
 }
+
+namespace {
+
+// Records a new command into the container each time it runs, as a go-to
+// dialog command does when the user picks a line.
+class RecordingCmd : public LogCmd
+{
+public:
+    RecordingCmd(Log& log, bsc::CCommandsContainer& container)
+        : LogCmd(log, "dialog", false), m_log(log), m_container(container)
+    {
+    }
+    void Do() override
+    {
+        LogCmd::Do();
+        m_container.push_back(new LogCmd(m_log, "jump", false), nullptr);
+    }
+
+private:
+    Log& m_log;
+    bsc::CCommandsContainer& m_container;
+};
+
+} // namespace
+
+// The redo list empties under the running command; the command survives
+// and follows what it recorded, as on its first run.
+TEST(CCommandsContainer, RedoOfACommandThatRecordsAnother)
+{
+    Log log;
+    bsc::CCommandsContainer c;
+    c.push_back(new LogCmd(log, "x"), nullptr);
+    c.push_back(new RecordingCmd(log, c), nullptr);
+    c.push_back(new LogCmd(log, "y"), nullptr);
+    c.Undo();
+    c.Undo();
+    log.clear();
+    c.Redo();
+    EXPECT_EQ((Log{"do dialog"}), log);
+    EXPECT_TRUE(c.emptyUndone()); // y went with the new record
+    EXPECT_EQ("dialog", c.back().Description());
+    c.Undo();
+    EXPECT_EQ("jump", c.back().Description());
+}

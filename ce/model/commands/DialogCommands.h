@@ -1,0 +1,45 @@
+// Commands that open the widget's find, replace and go-to dialogs. They
+// change no text: they run in read-only mode too, their Undo does nothing,
+// and a redo opens the dialog again.
+#pragma once
+
+#include "bsc/CCommand.h"
+
+namespace ce {
+
+class CCodeEdit;
+
+class CCmdInvokeFindDialog : public bsc::CCommand
+{
+public:
+    explicit CCmdInvokeFindDialog(CCodeEdit* edit);
+    void Do() override;
+    void Undo() override {}
+
+private:
+    CCodeEdit* m_edit;
+};
+
+class CCmdInvokeReplaceDialog : public bsc::CCommand
+{
+public:
+    explicit CCmdInvokeReplaceDialog(CCodeEdit* edit);
+    void Do() override;
+    void Undo() override {}
+
+private:
+    CCodeEdit* m_edit;
+};
+
+class CCmdInvokeGoToDialog : public bsc::CCommand
+{
+public:
+    explicit CCmdInvokeGoToDialog(CCodeEdit* edit);
+    void Do() override;
+    void Undo() override {}
+
+private:
+    CCodeEdit* m_edit;
+};
+
+} // namespace ce

@@ -1,0 +1,513 @@
+// The find and replace dialog, the go-to dialog, the commands that open them
+// and the default context-menu provider.
+#include "bsc/CExecutor.h"
+#include "ce/model/CCodeEditDefaultControler.h"
+#include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCodeEditNullControler.h"
+#include "ce/model/CCommandHistory.h"
+#include "ce/text/TextConversions.h"
+#include "ce/widget/CCodeEdit.h"
+#include "ce/widget/CDefaultContextMenuProvider.h"
+#include "ce/widget/CFindDialog.h"
+#include "ce/widget/CGoToDialog.h"
+#include "ce/widget/ICodeEditObserver.h"
+#include "ce/widget/ceFindDialog.h"
+#include "ce/widget/ceGoToDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the calls the dialogs make, as text.
+class RecordingControler : public ce::CCodeEditNullControler
+{
+public:
+    std::vector<std::string> calls;
+
+    void onFindText(const std::wstring& text, int flags) override { record("find", text, flags); }
+    void onReplaceText(const std::wstring& what, const std::wstring& with, int flags,
+                       bool all) override
+    {
+        record("replace", what, with, flags, all);
+    }
+    void onReplaceLastSearched(const std::wstring& what, const std::wstring& with) override
+    {
+        record("replaceLast", what, with);
+    }
+    void onGoToLine(unsigned int line) override { record("goTo", line); }
+
+private:
+    static void put(std::ostream& s, const std::wstring& text) { s << ce::wstring2string(text); }
+    template <class T> static void put(std::ostream& s, const T& value) { s << value; }
+    template <class... A> void record(const char* name, const A&... args)
+    {
+        std::ostringstream s;
+        s << name;
+        ((s << ' ', put(s, args)), ...);
+        calls.push_back(s.str());
+    }
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+std::vector<ce::ceFindDialog*> findDialogsOf(QWidget* parent)
+{
+    std::vector<ce::ceFindDialog*> found;
+    for (ce::ceFindDialog* dialog : parent->findChildren<ce::ceFindDialog*>())
+        if (dialog->objectName() == QLatin1String("FindDialog"))
+            found.push_back(dialog);
+    return found;
+}
+
+// Runs `drive` on the go-to dialog as soon as it is open and modal, so that
+// a test can answer it; a dialog still open after a few seconds is
+// cancelled, so no test ever blocks.
+class GoToDriver
+{
+public:
+    explicit GoToDriver(std::function<void(ce::ceGoToDialog&)> drive) : m_drive(std::move(drive))
+    {
+        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(5);
+    }
+
+    int seen = 0;
+
+private:
+    void poll()
+    {
+        auto* dialog = qobject_cast<ce::ceGoToDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            if (m_clock.elapsed() > 5000) {
+                ADD_FAILURE() << "go-to dialog not answered";
+                dialog->reject();
+                return;
+            }
+            ++seen;
+            m_drive(*dialog);
+        }
+    }
+
+    std::function<void(ce::ceGoToDialog&)> m_drive;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+void setText(ce::CCodeEdit& edit, const std::wstring& text)
+{
+    ce::CCodeEditModel& model = *edit.getModel();
+    model.doSetAutoIndentMode(ce::AutoIndentNone);
+    model.doInsertText(text, 1, 1, 0);
+}
+
+ce::CPositionInText cursorOf(ce::CCodeEdit& edit)
+{
+    return edit.getModel()->doGetTextCursorPosition();
+}
+
+// ---- find and replace dialog ----------------------------------------------
+
+struct FlagsCase
+{
+    bool matchCase, searchUp, regularExp, inSelection;
+    int flags;
+};
+
+const FlagsCase flagsCases[] = {
+    {false, false, false, false, 1}, // ignore case unless "Match case" is checked
+    {true, false, false, false, 0},  {true, true, false, false, 2}, {true, false, true, false, 4},
+    {true, false, false, true, 16},  {false, true, true, false, 7}, {true, true, true, true, 22},
+    {false, true, true, true, 23},
+};
+
+class FindDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        parent = std::make_unique<QWidget>();
+        handle = ce::CFindDialog::create(parent.get(), &controler);
+        auto dialogs = findDialogsOf(parent.get());
+        ASSERT_EQ(1u, dialogs.size());
+        form = dialogs[0];
+    }
+
+    void setOptions(const FlagsCase& c)
+    {
+        form->d_matchCase->setChecked(c.matchCase);
+        form->d_searchUp->setChecked(c.searchUp);
+        form->d_regularExp->setChecked(c.regularExp);
+        form->d_inSelection->setChecked(c.inSelection);
+    }
+
+    RecordingControler controler;
+    std::unique_ptr<QWidget> parent;
+    ce::CFindDialog* handle = nullptr; // goes with its window
+    ce::ceFindDialog* form = nullptr;
+};
+
+TEST_F(FindDialogTest, OptionsBecomeFindFlagsOnEveryButton)
+{
+    form->d_findEdit->setText("abc");
+    form->d_replaceEdit->setText("xy");
+    handle->showReplace();
+    for (const FlagsCase& c : flagsCases) {
+        SCOPED_TRACE(c.flags);
+        setOptions(c);
+        controler.calls.clear();
+        form->d_find->click();
+        form->d_replace->click();
+        form->d_replaceAll->click();
+        const std::string f = std::to_string(c.flags);
+        // Replace replaces the last hit, then finds the next one at once;
+        // Replace All always replaces every occurrence (flag 8).
+        const std::vector<std::string> expected = {
+            "find abc " + f, "replaceLast abc xy", "find abc " + f,
+            "replace abc xy " + std::to_string(c.flags | 8) + " 1"};
+        EXPECT_EQ(expected, controler.calls);
+    }
+}
+
+TEST_F(FindDialogTest, FindAndReplaceFormsShowTheirParts)
+{
+    EXPECT_EQ("Find", form->windowTitle().toStdString());
+    EXPECT_EQ("Find what:", form->d_findLabel->text().toStdString());
+    EXPECT_EQ("Replace with:", form->d_findLabel_3->text().toStdString());
+    EXPECT_EQ("&Find Next", form->d_find->text().toStdString());
+    EXPECT_EQ("Replace ...", form->d_expReplace->text().toStdString());
+    EXPECT_EQ("&Cancel", form->d_cancel->text().toStdString());
+    EXPECT_FALSE(form->isModal());
+    for (QCheckBox* box :
+         {form->d_matchCase, form->d_searchUp, form->d_regularExp, form->d_inSelection})
+        EXPECT_FALSE(box->isChecked());
+
+    handle->show();
+    QApplication::processEvents();
+    auto replacePartShown = [this] {
+        return form->d_replacePanel->isVisible() && form->d_replace->isVisible() &&
+               form->d_replaceAll->isVisible() && !form->d_expReplace->isVisible();
+    };
+    auto findPartShown = [this] {
+        return !form->d_replacePanel->isVisible() && !form->d_replace->isVisible() &&
+               !form->d_replaceAll->isVisible() && form->d_expReplace->isVisible();
+    };
+    EXPECT_TRUE(findPartShown());
+    form->d_expReplace->click();
+    EXPECT_TRUE(replacePartShown());
+    handle->hideReplace();
+    EXPECT_TRUE(findPartShown());
+    handle->showReplace();
+    EXPECT_TRUE(replacePartShown());
+    EXPECT_TRUE(controler.calls.empty());
+}
+
+TEST_F(FindDialogTest, CancelClosesAndFreesTheDialog)
+{
+    handle->show();
+    QApplication::processEvents();
+    form->d_cancel->click();
+    EXPECT_FALSE(form->isVisible());
+    flushDeletes();
+    EXPECT_TRUE(findDialogsOf(parent.get()).empty());
+    // A dialog still open goes with its parent (ASan reports a leaked handle).
+    ce::CFindDialog::create(parent.get(), &controler)->show();
+    parent.reset();
+}
+
+// A failing command (here: the controler throws) must not reach the event
+// loop; the dialog stays usable.
+class ThrowingControler : public RecordingControler
+{
+public:
+    void onFindText(const std::wstring&, int) override { throw std::runtime_error("bad pattern"); }
+};
+
+TEST(FindDialog, AFailingSearchStaysInTheDialog)
+{
+    ThrowingControler controler;
+    QWidget parent;
+    ce::CFindDialog* handle = ce::CFindDialog::create(&parent, &controler);
+    ce::ceFindDialog* form = findDialogsOf(&parent).at(0);
+    form->d_findEdit->setText("(");
+    EXPECT_NO_THROW(form->d_find->click());
+    EXPECT_NO_THROW(handle->onFindClick());
+    EXPECT_THROW(ce::CFindDialog::create(&parent, nullptr), std::invalid_argument);
+}
+
+// ---- the widget's and the view's entries ----------------------------------
+
+TEST(FindDialog, WidgetOpensDialogsThatCallItsControler)
+{
+    RecordingControler controler;
+    ce::CCodeEdit edit(nullptr, &controler);
+    edit.invokeFindDialog();
+    edit.invokeReplaceDialog();
+    auto dialogs = findDialogsOf(&edit);
+    ASSERT_EQ(2u, dialogs.size()); // every invocation opens a new dialog
+    ce::ceFindDialog* find = dialogs[0]->d_replace->isHidden() ? dialogs[0] : dialogs[1];
+    ce::ceFindDialog* replace = find == dialogs[0] ? dialogs[1] : dialogs[0];
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_TRUE(replace->isVisible());
+    EXPECT_TRUE(find->d_replacePanel->isHidden());
+    EXPECT_FALSE(replace->d_replacePanel->isHidden());
+    EXPECT_EQ(QString(), find->d_findEdit->text());
+
+    find->d_findEdit->setText("needle");
+    find->d_find->click();
+    replace->d_findEdit->setText("a");
+    replace->d_replaceEdit->setText("b");
+    replace->d_matchCase->setChecked(true);
+    replace->d_replaceAll->click();
+    EXPECT_EQ((std::vector<std::string>{"find needle 1", "replace a b 8 1"}), controler.calls);
+}
+
+// Counts the commands that run through Execute.
+struct CountingObserver : ce::ICodeEditObserver
+{
+    int after = 0;
+    void notifyAfterCommandExecute(ce::CCodeEdit*, bsc::CCommand*) override { ++after; }
+};
+
+TEST(FindDialog, DefaultControlerOpensDialogsThroughCommandsAlsoReadOnly)
+{
+    ce::CCodeEdit edit(nullptr);
+    CountingObserver observer;
+    edit.registerObserver(&observer);
+    edit.setReadOnly(true);
+    ce::CCodeEditDefaultControler defaultControler(&edit);
+    defaultControler.onInvokeFindDialog();
+    defaultControler.onInvokeReplaceDialog();
+    ASSERT_EQ(2u, findDialogsOf(&edit).size());
+    EXPECT_EQ(3, observer.after); // read-only, then the two dialog commands
+    EXPECT_FALSE(edit.isModified());
+    edit.uregisterObserver(&observer);
+}
+
+// ---- go-to dialog ---------------------------------------------------------
+
+struct GoToRangeCase
+{
+    unsigned current, count;
+    int minimum, maximum, value;
+};
+
+const GoToRangeCase goToRangeCases[] = {
+    {3, 10, 1, 10, 3},
+    {1, 0, 1, 1, 1}, // an empty document still offers line 1
+    {7, 5, 1, 5, 5}, // a current line behind the end is clamped
+    {0, 5, 1, 5, 1}, // and one before the start
+    {4, 4000000000u, 1, 2147483647, 4},
+};
+
+TEST(GoToDialog, OffersOnlyLinesOfTheDocument)
+{
+    QWidget parent;
+    for (const GoToRangeCase& c : goToRangeCases) {
+        SCOPED_TRACE(c.count);
+        ce::CGoToDialog dialog(&parent, c.current, c.count);
+        auto* spin = parent.findChild<QSpinBox*>("d_spinBox");
+        ASSERT_NE(nullptr, spin);
+        EXPECT_EQ(c.minimum, spin->minimum());
+        EXPECT_EQ(c.maximum, spin->maximum());
+        EXPECT_EQ(c.value, dialog.getValue());
+        spin->setValue(c.maximum == 2147483647 ? 0 : c.maximum + 1);
+        EXPECT_GE(dialog.getValue(), 1);
+        EXPECT_LE(dialog.getValue(), c.maximum);
+    }
+    EXPECT_TRUE(parent.findChildren<QDialog*>().isEmpty()); // each went with its handle
+}
+
+TEST(GoToDialog, FormTextsAndModality)
+{
+    QWidget parent;
+    ce::CGoToDialog dialog(&parent, 1, 1);
+    auto* form = parent.findChild<ce::ceGoToDialog*>("GoToDialog");
+    ASSERT_NE(nullptr, form);
+    EXPECT_TRUE(form->isModal());
+    EXPECT_EQ("Go To Line", form->windowTitle().toStdString());
+    EXPECT_EQ("Line number", form->d_lineLabel->text().toStdString());
+    EXPECT_EQ("&OK", form->buttonOk->text().toStdString());
+    EXPECT_EQ("&Cancel", form->buttonCancel->text().toStdString());
+}
+
+TEST(GoToDialog, GetLineAnswersChosenLineOrCurrentOnCancel)
+{
+    QWidget parent;
+    {
+        GoToDriver driver([](ce::ceGoToDialog& d) {
+            d.d_spinBox->setValue(6);
+            d.buttonOk->click();
+        });
+        EXPECT_EQ(6u, ce::CGoToDialog::getLine(2, 9, &parent));
+    }
+    {
+        // Text typed over the selected number and not yet taken counts.
+        GoToDriver driver([](ce::ceGoToDialog& d) {
+            d.d_spinBox->findChild<QLineEdit*>()->setText("8");
+            d.buttonOk->click();
+        });
+        EXPECT_EQ(8u, ce::CGoToDialog::getLine(2, 9, &parent));
+    }
+    {
+        GoToDriver driver([](ce::ceGoToDialog& d) {
+            d.d_spinBox->setValue(6);
+            d.buttonCancel->click();
+        });
+        EXPECT_EQ(2u, ce::CGoToDialog::getLine(2, 9, &parent));
+    }
+    EXPECT_TRUE(parent.findChildren<QDialog*>().isEmpty());
+}
+
+TEST(GoToDialog, WidgetMovesToTheChosenLineAndCancelLeavesTheCursor)
+{
+    ce::CCodeEdit edit(nullptr);
+    setText(edit, L"one\ntwo\nthree\nfour");
+    edit.moveTextCursor(2, 3);
+    {
+        GoToDriver driver([](ce::ceGoToDialog& d) {
+            EXPECT_EQ(2, d.d_spinBox->value());
+            EXPECT_EQ(4, d.d_spinBox->maximum());
+            d.buttonCancel->click();
+        });
+        edit.invokeGoToDialog();
+        EXPECT_EQ(1, driver.seen);
+    }
+    EXPECT_EQ(ce::CPositionInText(2, 3), cursorOf(edit));
+    {
+        GoToDriver driver([](ce::ceGoToDialog& d) {
+            d.d_spinBox->setValue(4);
+            d.buttonOk->click();
+        });
+        edit.invokeGoToDialog();
+    }
+    EXPECT_EQ(ce::CPositionInText(4, 1), cursorOf(edit));
+}
+
+// A redo runs the go-to command again, and the dialog's jump records a new
+// command while the history is still redoing.
+TEST(GoToDialog, RedoThatReopensTheDialogKeepsTheHistorySound)
+{
+    ce::CCodeEdit edit(nullptr);
+    setText(edit, L"one\ntwo\nthree");
+    edit.insertText("X", 1, 1, 0);
+    ce::CCodeEditDefaultControler controler(&edit);
+    {
+        GoToDriver driver([](ce::ceGoToDialog& d) {
+            d.d_spinBox->setValue(3);
+            d.buttonOk->click();
+        });
+        controler.onInvokeGoToDialog();
+    }
+    EXPECT_EQ(ce::CPositionInText(3, 1), cursorOf(edit));
+    edit.Undo();
+    EXPECT_EQ(L"one\ntwo\nthree", edit.getModel()->doGetAllText());
+    edit.Redo();
+    EXPECT_EQ(L"Xone\ntwo\nthree", edit.getModel()->doGetAllText());
+    {
+        GoToDriver driver([](ce::ceGoToDialog& d) {
+            d.d_spinBox->setValue(2);
+            d.buttonOk->click();
+        });
+        edit.Redo();
+        EXPECT_EQ(1, driver.seen);
+    }
+    EXPECT_EQ(ce::CPositionInText(2, 1), cursorOf(edit));
+    edit.Undo();
+    EXPECT_EQ(L"one\ntwo\nthree", edit.getModel()->doGetAllText());
+}
+
+// ---- keys of the view -----------------------------------------------------
+
+TEST(FindDialog, ControlKeysOpenTheDialogsForTheViewsControler)
+{
+    RecordingControler controler;
+    ce::CCodeEdit edit(nullptr, &controler);
+    setText(edit, L"a\nb\nc");
+    edit.resize(300, 200);
+    edit.show();
+    QApplication::processEvents();
+    QWidget* view = edit.focusProxy();
+    ASSERT_NE(nullptr, view);
+
+    QKeyEvent ctrlF(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    QApplication::sendEvent(view, &ctrlF);
+    auto dialogs = findDialogsOf(&edit);
+    ASSERT_EQ(1u, dialogs.size());
+    EXPECT_TRUE(dialogs[0]->d_replacePanel->isHidden());
+    dialogs[0]->d_findEdit->setText("b");
+    dialogs[0]->d_find->click();
+
+    {
+        GoToDriver driver([](ce::ceGoToDialog& d) {
+            d.d_spinBox->setValue(3);
+            d.buttonOk->click();
+        });
+        QKeyEvent ctrlG(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
+        QApplication::sendEvent(view, &ctrlG);
+    }
+    {
+        GoToDriver driver([](ce::ceGoToDialog& d) { d.buttonCancel->click(); });
+        QKeyEvent ctrlG(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
+        QApplication::sendEvent(view, &ctrlG);
+    }
+    EXPECT_EQ((std::vector<std::string>{"find b 1", "goTo 3"}), controler.calls);
+}
+
+// ---- default context-menu provider ----------------------------------------
+
+struct RecordingMenu : ce::IContextMenuProvider
+{
+    int calls = 0;
+    void showContextMenu(int, int) override { ++calls; }
+};
+
+TEST(ContextMenu, DefaultProviderIsSharedAndChangesNothing)
+{
+    ce::CCodeEdit first(nullptr);
+    ce::CCodeEdit second(nullptr);
+    setText(first, L"abc\ndef");
+    first.moveTextCursor(2, 2);
+    EXPECT_EQ(&ce::CDefaultContextMenuProvider::instance(first.focusProxy()),
+              &ce::CDefaultContextMenuProvider::instance(second.focusProxy()));
+
+    const std::wstring text = first.getModel()->doGetAllText();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(50, 50));
+    QApplication::sendEvent(first.focusProxy(), &request);
+    EXPECT_TRUE(request.isAccepted());
+
+    RecordingMenu menu;
+    first.setContextMenuProvider(&menu);
+    QApplication::sendEvent(first.focusProxy(), &request);
+    first.setContextMenuProvider(nullptr);
+    QApplication::sendEvent(first.focusProxy(), &request);
+    EXPECT_EQ(1, menu.calls);
+
+    EXPECT_EQ(text, first.getModel()->doGetAllText());
+    EXPECT_EQ(ce::CPositionInText(2, 2), cursorOf(first));
+    EXPECT_FALSE(first.getModel()->doIsSelection());
+    EXPECT_FALSE(first.isModified());
+    EXPECT_TRUE(findDialogsOf(&first).empty());
+}
+
+} // namespace
