@@ -1,8 +1,9 @@
 #include "ce/text/TextConversions.h"
 
+#include "cpp/StringHelpers.h"
+
 #include <QString>
 
-#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -47,18 +48,12 @@ std::wstring QString2wstring(const QString& text)
 
 std::string toUpper(const std::string& text)
 {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+    return cpp::toUpper(text);
 }
 
 std::string toLower(const std::string& text)
 {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return cpp::toLower(text);
 }
 
 std::vector<std::string> split(const std::string& text, char separator)
