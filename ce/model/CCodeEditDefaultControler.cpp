@@ -3,7 +3,10 @@
 #include "bsc/CCommand.h"
 #include "ce/model/commands/CCmdDeleteText.h"
 #include "ce/model/commands/CCmdInsertText.h"
+#include "ce/model/commands/CCmdMoveText.h"
 #include "ce/model/commands/CCmdUndoRedo.h"
+#include "ce/model/commands/CaseCommands.h"
+#include "ce/model/commands/ClipboardCommands.h"
 #include "ce/model/commands/CursorCommands.h"
 #include "ce/model/commands/DialogCommands.h"
 #include "ce/model/commands/FileCommands.h"
@@ -150,14 +153,16 @@ void CCodeEditDefaultControler::onSelectAll()
     d->execute(new CCmdSelectText(d->edit, 0, 0, 0, 0, SelectAll, 0));
 }
 
-void CCodeEditDefaultControler::onCopyText(unsigned int, unsigned int, unsigned int, unsigned int)
+void CCodeEditDefaultControler::onCopyText(unsigned int l1, unsigned int c1, unsigned int l2,
+                                           unsigned int c2)
 {
-    notAvailable("onCopyText");
+    d->execute(new CCmdCopyText(d->edit, l1, c1, l2, c2));
 }
 
-void CCodeEditDefaultControler::onCutText(unsigned int, unsigned int, unsigned int, unsigned int)
+void CCodeEditDefaultControler::onCutText(unsigned int l1, unsigned int c1, unsigned int l2,
+                                          unsigned int c2)
 {
-    notAvailable("onCutText");
+    d->execute(new CCmdCutText(d->edit, l1, c1, l2, c2));
 }
 
 void CCodeEditDefaultControler::onPasteText()
@@ -165,9 +170,9 @@ void CCodeEditDefaultControler::onPasteText()
     onPasteText(0, 0);
 }
 
-void CCodeEditDefaultControler::onPasteText(unsigned int, unsigned int)
+void CCodeEditDefaultControler::onPasteText(unsigned int line, unsigned int column)
 {
-    notAvailable("onPasteText");
+    d->execute(new CCmdPasteText(d->edit, line, column));
 }
 
 void CCodeEditDefaultControler::onSetMode(CTextCursor::Mode mode)
@@ -316,10 +321,10 @@ void CCodeEditDefaultControler::onMakeUppercaseText()
     onMakeUppercaseText(0, 0, 0, 0, 0);
 }
 
-void CCodeEditDefaultControler::onMakeUppercaseText(unsigned int, unsigned int, unsigned int,
-                                                    unsigned int, int)
+void CCodeEditDefaultControler::onMakeUppercaseText(unsigned int l1, unsigned int c1,
+                                                    unsigned int l2, unsigned int c2, int mode)
 {
-    notAvailable("onMakeUppercaseText");
+    d->execute(new CCmdMakeUppercaseText(d->edit, l1, c1, l2, c2, mode));
 }
 
 void CCodeEditDefaultControler::onMakeLowercaseText()
@@ -327,10 +332,10 @@ void CCodeEditDefaultControler::onMakeLowercaseText()
     onMakeLowercaseText(0, 0, 0, 0, 0);
 }
 
-void CCodeEditDefaultControler::onMakeLowercaseText(unsigned int, unsigned int, unsigned int,
-                                                    unsigned int, int)
+void CCodeEditDefaultControler::onMakeLowercaseText(unsigned int l1, unsigned int c1,
+                                                    unsigned int l2, unsigned int c2, int mode)
 {
-    notAvailable("onMakeLowercaseText");
+    d->execute(new CCmdMakeLowercaseText(d->edit, l1, c1, l2, c2, mode));
 }
 
 void CCodeEditDefaultControler::onMakeOpositeCaseText()
@@ -338,10 +343,10 @@ void CCodeEditDefaultControler::onMakeOpositeCaseText()
     onMakeOpositeCaseText(0, 0, 0, 0, 0);
 }
 
-void CCodeEditDefaultControler::onMakeOpositeCaseText(unsigned int, unsigned int, unsigned int,
-                                                      unsigned int, int)
+void CCodeEditDefaultControler::onMakeOpositeCaseText(unsigned int l1, unsigned int c1,
+                                                      unsigned int l2, unsigned int c2, int mode)
 {
-    notAvailable("onMakeOpositeCaseText");
+    d->execute(new CCmdMakeOpositeCaseText(d->edit, l1, c1, l2, c2, mode));
 }
 
 void CCodeEditDefaultControler::onComment(unsigned int, unsigned int, unsigned int, unsigned int)
@@ -359,10 +364,11 @@ void CCodeEditDefaultControler::onSetReadOnly(bool on)
     d->execute(new CCmdSetReadOnly(d->edit, on));
 }
 
-void CCodeEditDefaultControler::onMoveText(unsigned int, unsigned int, unsigned int, unsigned int,
-                                           int, unsigned int, unsigned int)
+void CCodeEditDefaultControler::onMoveText(unsigned int l1, unsigned int c1, unsigned int l2,
+                                           unsigned int c2, int column, unsigned int line,
+                                           unsigned int character)
 {
-    notAvailable("onMoveText");
+    d->execute(new CCmdMoveText(d->edit, l1, c1, l2, c2, column, line, character));
 }
 
 } // namespace ce

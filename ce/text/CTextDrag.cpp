@@ -1,5 +1,7 @@
 #include "ce/text/CTextDrag.h"
 
+#include "ce/text/MimeText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,17 +10,6 @@ namespace ce {
 namespace {
 
 const QString columnType = QStringLiteral("text/column");
-
-// One byte a character (0 for those above U+00FF), then a terminating 0.
-QByteArray columnBytes(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size() + 1);
-    for (const QChar c : text)
-        bytes.append(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '\0');
-    bytes.append('\0');
-    return bytes;
-}
 
 } // namespace
 
@@ -32,7 +23,7 @@ CTextDrag::~CTextDrag() = default;
 void CTextDrag::setSubtype(const QString& subtype)
 {
     if (subtype == QLatin1String("column"))
-        setData(columnType, columnBytes(text()));
+        setData(columnType, textBytes(text()));
     else
         removeFormat(columnType);
 }
@@ -47,13 +38,11 @@ bool CTextDrag::decode(const QMimeData* source, QString& text)
     if (!source)
         return false;
     if (source->hasFormat(columnType)) {
-        const QByteArray bytes = source->data(columnType);
-        const int end = bytes.indexOf('\0');
-        text = QString::fromLatin1(bytes.constData(), end < 0 ? bytes.size() : end);
+        text = textFromBytes(source->data(columnType));
         return true;
     }
     if (source->hasText()) {
-        text = source->text();
+        text = plainTextOf(source);
         return true;
     }
     return false;

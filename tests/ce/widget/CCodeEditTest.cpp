@@ -11,6 +11,7 @@
 #include "ce/text/TextConversions.h"
 #include "ce/widget/ICodeEditObserver.h"
 
+#include "EditFixture.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,62 +27,11 @@ using ce::CTextRange;
 
 namespace {
 
-// Puts text into a fresh editor without going through the history.
-void setText(CCodeEdit& edit, const std::wstring& text)
-{
-    ce::CCodeEditModel& model = *edit.getModel();
-    const ce::AutoIndentMode mode = model.getAutoIndentMode();
-    model.doSetAutoIndentMode(ce::AutoIndentNone);
-    model.doInsertText(text, 1, 1, 0);
-    model.doSetAutoIndentMode(mode);
-    model.doMoveTextCursor(1, 1, 0);
-}
-
-std::wstring textOf(CCodeEdit& edit)
-{
-    return edit.getModel()->doGetAllText();
-}
-
-QString qs(const std::wstring& text)
-{
-    return ce::wstring2QString(text);
-}
-
-// What a test compares before and after: text, cursor and selection.
-struct Snapshot
-{
-    std::wstring text;
-    CPositionInText cursor;
-    bool selected;
-    CTextRange selection;
-    bool column;
-
-    static Snapshot of(CCodeEdit& edit)
-    {
-        ce::CCodeEditModel& m = *edit.getModel();
-        return Snapshot{m.doGetAllText(), m.doGetTextCursorPosition(), m.doIsSelection(),
-                        m.doGetSelection(), m.doIsSelection() && m.doIsColumnMode()};
-    }
-    bool operator==(const Snapshot& o) const
-    {
-        return text == o.text && cursor == o.cursor && selected == o.selected &&
-               selection == o.selection && column == o.column;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Snapshot& s)
-{
-    return out << "text \"" << ce::wstring2string(s.text) << "\" cursor " << s.cursor.line << ","
-               << s.cursor.column << (s.selected ? " selected " : " ") << s.selection.start.line
-               << "," << s.selection.start.column << "-" << s.selection.end.line << ","
-               << s.selection.end.column << (s.column ? " column" : "");
-}
-
-struct Selection
-{
-    unsigned l1, c1, l2, c2;
-    int mode; // 1: column
-};
+using edittest::qs;
+using edittest::Selection;
+using edittest::setText;
+using edittest::Snapshot;
+using edittest::textOf;
 
 struct InsertCase
 {
@@ -602,11 +552,12 @@ TEST(CCodeEditDefaultControler, ShortHandlersForwardToTheFullOnes)
 TEST(CCodeEditDefaultControler, HandlersWithoutTheirCommandSaySo)
 {
     CCodeEdit edit(nullptr);
+    ce::CCodeEditDefaultControler controler(&edit);
     try {
-        edit.paste();
-        FAIL() << "paste did nothing";
+        controler.onInvokeCodeAssist();
+        FAIL() << "code assist did nothing";
     } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("onPasteText"));
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("onInvokeCodeAssist"));
     }
     EXPECT_THROW(edit.increaseIndent(), std::logic_error);
 }

@@ -1,0 +1,103 @@
+// Copy, cut and paste through the application clipboard. Copy and cut take
+// a range, or the selection when any coordinate is 0 (a column selection
+// then travels as a block: rows each ended by "\n", type "text/column").
+// While an encrypted-text document is open they put only the scrambled
+// types ("enctext/plain", "enctext/column") on the clipboard. A paste reads
+// the clipboard when it is built, so a redo inserts the same text.
+#pragma once
+
+#include "bsc/CCommand.h"
+
+#include <memory>
+
+namespace ce {
+
+class CCodeEdit;
+
+class CCmdCopyText : public bsc::CCommand
+{
+public:
+    CCmdCopyText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
+                 unsigned int c2);
+    ~CCmdCopyText() override;
+    // With no range and no selection the clipboard is left alone.
+    void Do() override;
+    void Undo() override {}
+
+protected:
+    // Puts the text on the clipboard as this command's kind of payload.
+    virtual void put(const std::wstring& text, int columnFlag);
+    CCodeEdit* edit() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A copy that puts plain Qt text (or a text drag of the "column" subtype)
+// on the clipboard, whatever the document's mode. Nothing builds it.
+class CCmdEncCopyText : public CCmdCopyText
+{
+public:
+    using CCmdCopyText::CCmdCopyText;
+
+protected:
+    void put(const std::wstring& text, int columnFlag) override;
+};
+
+class CCmdCutText : public bsc::CCommand
+{
+public:
+    CCmdCutText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
+                unsigned int c2);
+    ~CCmdCutText() override;
+    // A run after an undo cuts the same text again and puts it on the
+    // clipboard once more. With no range and no selection nothing happens.
+    void Do() override;
+    // Puts the text back and restores the selection and the cursor.
+    void Undo() override;
+    std::string Description() const override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The same as a cut; nothing builds it.
+class CCmdCutEncText : public CCmdCutText
+{
+public:
+    using CCmdCutText::CCmdCutText;
+};
+
+class CCmdPasteText : public bsc::CCommand
+{
+public:
+    // Reads the clipboard now. Line or column 0 pastes at the cursor.
+    CCmdPasteText(CCodeEdit* edit, unsigned int line, unsigned int column);
+    ~CCmdPasteText() override;
+    void Do() override;
+    void Undo() override;
+    std::string Description() const override;
+
+protected:
+    struct PlainText
+    {
+    };
+    // Reads only the clipboard's plain Qt text.
+    CCmdPasteText(CCodeEdit* edit, unsigned int line, unsigned int column, PlainText);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A paste of the clipboard's plain Qt text (a block when it provides
+// "text/column"); nothing builds it.
+class CCmdPasteEncText : public CCmdPasteText
+{
+public:
+    CCmdPasteEncText(CCodeEdit* edit, unsigned int line, unsigned int column);
+};
+
+} // namespace ce
