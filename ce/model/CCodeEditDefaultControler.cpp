@@ -10,6 +10,7 @@
 #include "ce/model/commands/CursorCommands.h"
 #include "ce/model/commands/DialogCommands.h"
 #include "ce/model/commands/FileCommands.h"
+#include "ce/model/commands/MarkerCommands.h"
 #include "ce/model/commands/SettingCommands.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEdit.h"
@@ -240,35 +241,35 @@ void CCodeEditDefaultControler::onGoToLine(unsigned int line)
     onMoveTextCursor(line, 1, false, false);
 }
 
-void CCodeEditDefaultControler::onInsertBreakpoint(unsigned int, const std::string&,
-                                                   const CBreakpointType&)
+void CCodeEditDefaultControler::onInsertBreakpoint(unsigned int line, const std::string& toolTip,
+                                                   const CBreakpointType& state)
 {
-    notAvailable("onInsertBreakpoint");
+    d->execute(new CCmdInsertBreakpoint(d->edit, line, toolTip, state));
 }
 
-void CCodeEditDefaultControler::onDeleteBreakpoint(unsigned int)
+void CCodeEditDefaultControler::onDeleteBreakpoint(unsigned int line)
 {
-    notAvailable("onDeleteBreakpoint");
+    d->execute(new CCmdDeleteBreakpoint(d->edit, line));
 }
 
 void CCodeEditDefaultControler::onClearAllBreakpoints()
 {
-    notAvailable("onClearAllBreakpoints");
+    d->execute(new CCmdClearAllBreakpoints(d->edit));
 }
 
-void CCodeEditDefaultControler::onInsertBookmark(unsigned int, const std::string&)
+void CCodeEditDefaultControler::onInsertBookmark(unsigned int line, const std::string& toolTip)
 {
-    notAvailable("onInsertBookmark");
+    d->execute(new CCmdInsertBookmark(d->edit, line, toolTip));
 }
 
-void CCodeEditDefaultControler::onRemoveBookmark(unsigned int)
+void CCodeEditDefaultControler::onRemoveBookmark(unsigned int line)
 {
-    notAvailable("onRemoveBookmark");
+    d->execute(new CCmdRemoveBookmark(d->edit, line));
 }
 
 void CCodeEditDefaultControler::onClearAllBookmarks()
 {
-    notAvailable("onClearAllBookmarks");
+    d->execute(new CCmdClearAllBookmarks(d->edit));
 }
 
 void CCodeEditDefaultControler::onGoToNextBookmark()
@@ -281,24 +282,24 @@ void CCodeEditDefaultControler::onGoToPreviousBookmark()
     d->execute(new CCmdMoveTextCursor(d->edit, 0, 0, MovePreviousBookmark));
 }
 
-void CCodeEditDefaultControler::onShowExecutedLine(unsigned int)
+void CCodeEditDefaultControler::onShowExecutedLine(unsigned int line)
 {
-    notAvailable("onShowExecutedLine");
+    d->execute(new CCmdShowExecutedLine(d->edit, line));
 }
 
 void CCodeEditDefaultControler::onHideExecutedLine()
 {
-    notAvailable("onHideExecutedLine");
+    d->execute(new CCmdHideExecutedLine(d->edit));
 }
 
-void CCodeEditDefaultControler::onShowTraceLine(unsigned int)
+void CCodeEditDefaultControler::onShowTraceLine(unsigned int line)
 {
-    notAvailable("onShowTraceLine");
+    d->execute(new CCmdShowTraceLine(d->edit, line));
 }
 
 void CCodeEditDefaultControler::onHideTraceLine()
 {
-    notAvailable("onHideTraceLine");
+    d->execute(new CCmdHideTraceLine(d->edit));
 }
 
 void CCodeEditDefaultControler::onInvokeGoToDialog()

@@ -1,5 +1,8 @@
 #include "ce/model/CCodeEditModel.h"
 
+#include "ce/markers/CBreakpointType.h"
+#include "ce/markers/CMarker.h"
+#include "ce/markers/CMarkers.h"
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CObserverList.h"
@@ -120,6 +123,7 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     // Whether the loaded file's last line ended with a line end; a save
     // writes it back the same way.
     bool finalLineEnd = true;
+    std::unique_ptr<CMarkers> markers;
 
     template <class F> void tellObservers(F&& tell) { observers.tell(tell); }
 
@@ -192,12 +196,48 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
         case MoveMatchingBracket:
             return cursor->getMatchingBracketPosition();
         case MoveNextBookmark:
-            notAvailable("Moving to the next bookmark");
+            return bookmarkPosition(markers->findNext(MARKER_BOOKMARK, cursor->getLine()));
         case MovePreviousBookmark:
-            notAvailable("Moving to the previous bookmark");
+            return bookmarkPosition(markers->findPrevious(MARKER_BOOKMARK, cursor->getLine()));
         default:
             return CPositionInText(line, column);
         }
+    }
+
+    // The start of a bookmark's line; (1, 1) without a bookmark.
+    CPositionInText bookmarkPosition(const CMarker* bookmark) const
+    {
+        if (!bookmark)
+            return CPositionInText(1, 1);
+        const unsigned line = bookmark->getUnsigned(PROPERTY_LINE_NUMBER, 0);
+        return CPositionInText(line != 0 ? line : cursor->getLine(), 1);
+    }
+
+    // Shows the executed or the trace line: one marker of the kind, moved
+    // when it exists already.
+    void showLine(const CMarkerType& type, unsigned line)
+    {
+        if (line == 0)
+            line = cursor->getLine();
+        const CMarkers::MarkerList& shown = markers->getMarkers(type);
+        if (!shown.empty()) {
+            markers->move(shown.front(), line);
+            return;
+        }
+        std::unique_ptr<CMarker> marker = std::make_unique<CMarker>(type);
+        marker->setUnsigned(PROPERTY_LINE_NUMBER, line);
+        markers->add(marker.release());
+    }
+
+    // A new breakpoint or bookmark on the line (the cursor line for 0).
+    std::unique_ptr<CMarker> newMarker(const CMarkerType& type, unsigned line,
+                                       const std::string& toolTip) const
+    {
+        std::unique_ptr<CMarker> marker = std::make_unique<CMarker>(type);
+        marker->setUnsigned(PROPERTY_LINE_NUMBER, line != 0 ? line : cursor->getLine());
+        if (!toolTip.empty())
+            marker->setString(PROPERTY_TOOLTIP, toolTip);
+        return marker;
     }
 
     // A given range made safe for the document: lines within the text, and
@@ -292,6 +332,9 @@ CCodeEditModel::CCodeEditModel() : d(std::make_unique<Impl>(this))
     d->templates = std::make_unique<CTemplates>();
     d->keywords = std::make_unique<CKeywords>();
     d->languageFile = std::make_unique<CLanguageXMLFile>(this);
+    // Built last: it registers as the first observer, so the markers have
+    // moved with their lines before anyone else hears of a change.
+    d->markers = std::make_unique<CMarkers>(this);
 
     d->document->setTabSize(4);
     d->document->setIndentSize(6);
@@ -300,6 +343,7 @@ CCodeEditModel::CCodeEditModel() : d(std::make_unique<Impl>(this))
 
 CCodeEditModel::~CCodeEditModel()
 {
+    d->markers.reset();
     // The document must not call a highlighter that is already gone.
     d->document->setSyntaxHighlighter(nullptr);
 }
@@ -524,6 +568,8 @@ CTextRange CCodeEditModel::doInsertText(std::wstring text, unsigned int line, un
     if (added > 0) {
         const unsigned after = (mode & ColumnText) ? before : std::min(line, before);
         d->rows->insertRows(after, added);
+        // Text inserted after a line's start leaves that line where it is.
+        d->markers->setLineStays((mode & ColumnText) || line > before || column > 1);
         d->notifyNewLines(after, added);
     }
     d->linesChanged(std::min(line, d->lineCount()), std::max(range.end.line, line));
@@ -581,6 +627,8 @@ CCodeEditModel::DeleteResult CCodeEditModel::doDeleteText(unsigned int l1, unsig
         // command that replaces it fail.
         if (d->selection->isActive() && d->selection->getEndLine() > d->lineCount())
             d->selection->clearSelection();
+        // A deletion that starts after the line's start keeps that line.
+        d->markers->setLineStays(c1 > 1);
         d->notifyRemoveLines(l1, l2 - l1);
         d->linesChanged(l1, l1);
     } else {
@@ -1016,54 +1064,62 @@ const std::string& CCodeEditModel::getFileName() const
 
 // ---- markers --------------------------------------------------------------
 
-void CCodeEditModel::doInsertBreakpoint(unsigned int, const std::string&, const CBreakpointType&)
+void CCodeEditModel::doInsertBreakpoint(unsigned int line, const std::string& toolTip,
+                                        const CBreakpointType& state)
 {
-    notAvailable("Inserting a breakpoint");
+    std::unique_ptr<CMarker> marker = d->newMarker(MARKER_BREAKPOINT, line, toolTip);
+    // After the markers of the default priority on the same line.
+    marker->setUnsigned(PROPERTY_PRIORITY, 2);
+    if (state == BREAKPOINT_DISABLED)
+        marker->setBool(PROPERTY_DISABLED, true);
+    else if (state == BREAKPOINT_INVALID)
+        marker->setBool(PROPERTY_INVALID, true);
+    d->markers->add(marker.release());
 }
 
-void CCodeEditModel::doRemoveBreakpoint(unsigned int)
+void CCodeEditModel::doRemoveBreakpoint(unsigned int line)
 {
-    notAvailable("Removing a breakpoint");
+    d->markers->remove(MARKER_BREAKPOINT, line != 0 ? line : d->cursor->getLine());
 }
 
 void CCodeEditModel::doClearAllBreakpoints()
 {
-    notAvailable("Clearing the breakpoints");
+    d->markers->removeAll(MARKER_BREAKPOINT);
 }
 
-void CCodeEditModel::doInsertBookmark(unsigned int, const std::string&)
+void CCodeEditModel::doInsertBookmark(unsigned int line, const std::string& toolTip)
 {
-    notAvailable("Inserting a bookmark");
+    d->markers->add(d->newMarker(MARKER_BOOKMARK, line, toolTip).release());
 }
 
-void CCodeEditModel::doRemoveBookmark(unsigned int)
+void CCodeEditModel::doRemoveBookmark(unsigned int line)
 {
-    notAvailable("Removing a bookmark");
+    d->markers->remove(MARKER_BOOKMARK, line != 0 ? line : d->cursor->getLine());
 }
 
 void CCodeEditModel::doClearAllBookmarks()
 {
-    notAvailable("Clearing the bookmarks");
+    d->markers->removeAll(MARKER_BOOKMARK);
 }
 
-void CCodeEditModel::doShowExecutedLine(unsigned int)
+void CCodeEditModel::doShowExecutedLine(unsigned int line)
 {
-    notAvailable("Showing the executed line");
+    d->showLine(MARKER_EXECUTED_LINE, line);
 }
 
 void CCodeEditModel::doHideExecutedLine()
 {
-    notAvailable("Hiding the executed line");
+    d->markers->removeAll(MARKER_EXECUTED_LINE);
 }
 
-void CCodeEditModel::doShowTraceLine(unsigned int)
+void CCodeEditModel::doShowTraceLine(unsigned int line)
 {
-    notAvailable("Showing the trace line");
+    d->showLine(MARKER_TRACE_LINE, line);
 }
 
 void CCodeEditModel::doHideTraceLine()
 {
-    notAvailable("Hiding the trace line");
+    d->markers->removeAll(MARKER_TRACE_LINE);
 }
 
 // ---- parts ----------------------------------------------------------------
@@ -1099,6 +1155,10 @@ CSyntaxHighlighter& CCodeEditModel::getHighlighter() const
 CCommandHistory& CCodeEditModel::getCommandHistory() const
 {
     return *d->history;
+}
+CMarkers& CCodeEditModel::getMarkers() const
+{
+    return *d->markers;
 }
 
 } // namespace ce

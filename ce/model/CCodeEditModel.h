@@ -1,6 +1,6 @@
 // The editor's model: it owns the document and everything that belongs to one
 // edited text (cursor, selection, rows, styles, highlighter, command history,
-// and later the language files, keywords, templates and markers), keeps the
+// markers, and later the language files, keywords and templates), keeps the
 // editing settings and tells its observers of every change. Commands change
 // the text only through the operations named with the prefix `do`.
 //
@@ -26,6 +26,7 @@ class CBreakpointType;
 class CCodeEditModelObserver;
 class CCommandHistory;
 class CKeywords;
+class CMarkers;
 class CSyntaxHighlighter;
 class CTextDocument;
 class CTextRows;
@@ -189,6 +190,7 @@ public:
     CTemplates& getTemplates() const;
     // The file of the last load; empty before.
     const std::string& getFileName() const;
+    CMarkers& getMarkers() const;
 
 private:
     struct Impl;

@@ -1,6 +1,9 @@
 #include "ce/widget/CCodeEdit.h"
 
 #include "bsc/CCommand.h"
+#include "ce/markers/CMarker.h"
+#include "ce/markers/CMarkers.h"
+#include "ce/markers/CMarkersObserver.h"
 #include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditModelObserver.h"
@@ -35,7 +38,7 @@ namespace {
 
 } // namespace
 
-struct CCodeEdit::Impl : public CCodeEditModelObserver
+struct CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
 {
     Impl(CCodeEdit* owner, ICodeEditControler* given)
         : owner(owner), givenControler(given), executor(owner)
@@ -54,6 +57,21 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver
     std::unique_ptr<CCodeEditDefaultControler> defaultControler;
     std::unique_ptr<CCodeEditView> view;
 
+    // The host's observers hear of every marker added, about to be removed
+    // or moved (a debugger host keeps its breakpoints' lines current).
+    void notifyAddMarker(CMarker* marker) override
+    {
+        observers.tell([&](ICodeEditObserver* o) { o->notifyAddMarker(owner, marker); });
+    }
+    void notifyBeforeRemoveMarker(CMarker* marker) override
+    {
+        observers.tell([&](ICodeEditObserver* o) { o->notifyBeforeRemoveMarker(owner, marker); });
+    }
+    void notifyMoveMarker(CMarker* marker) override
+    {
+        observers.tell([&](ICodeEditObserver* o) { o->notifyMoveMarker(owner, marker); });
+    }
+
     ICodeEditControler* controler() const
     {
         return givenControler ? givenControler : defaultControler.get();
@@ -64,6 +82,7 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver
         model = std::make_unique<CCodeEditModel>();
         defaultControler = std::make_unique<CCodeEditDefaultControler>(owner);
         model->registerObserver(this);
+        model->getMarkers().registerObserver(this);
 
         const std::string resources =
             cpp::nativePath(res::KResourcePaths(cpp::getInstallRootPath(), "vmr").getResourceDir());
@@ -258,9 +277,14 @@ void CCodeEdit::removeBookmark(unsigned int line)
     d->controler()->onRemoveBookmark(line);
 }
 void CCodeEdit::removeBookmark(const std::string&) {}
-void CCodeEdit::toggleBookmark(unsigned int)
+void CCodeEdit::toggleBookmark(unsigned int line)
 {
-    notAvailable("toggleBookmark");
+    if (line == 0)
+        line = d->model->getCursor().getLine();
+    if (d->model->getMarkers().find(MARKER_BOOKMARK, line))
+        removeBookmark(line);
+    else
+        insertBookmark(line, std::string());
 }
 void CCodeEdit::clearAllBookmarks()
 {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ce/CodeEditExport.h"
+#include "ce/markers/CBreakpointType.h"
 #include "ce/model/EditCodes.h"
 #include "ce/text/CTextRange.h"
 
@@ -26,7 +27,6 @@ class KGenericNotifier;
 
 namespace ce {
 
-class CBreakpointType;
 class CCodeEditModel;
 class ICodeEditControler;
 class IContextMenuProvider;

@@ -1,5 +1,6 @@
 // What a host hears of the editor: before and after every command that runs
-// through CCodeEdit::Execute. Every operation has an empty body.
+// through CCodeEdit::Execute, and every marker added, about to be removed or
+// moved. Every operation has an empty body.
 #pragma once
 
 #include "ce/CodeEditExport.h"

@@ -313,7 +313,6 @@ TEST_F(ModelFixture, CursorMovementsByCode)
         model.doMoveTextCursor(0, 0, c.movement);
         EXPECT_EQ(c.expected, model.doGetTextCursorPosition()) << c.movement;
     }
-    EXPECT_THROW(model.doMoveTextCursor(0, 0, ce::MoveNextBookmark), std::logic_error);
 }
 
 TEST_F(ModelFixture, SelectAllLeavesTheCursorAtTheEnd)
@@ -413,7 +412,6 @@ TEST_F(ModelFixture, ATabSizeChangeMeasuresTheRowsAgain)
 
 TEST_F(ModelFixture, PartsOfLaterIssuesFailLoudly)
 {
-    EXPECT_THROW(model.doRemoveBookmark(1), std::logic_error);
     EXPECT_THROW(model.doInsertTemplate(1, 1, L"x"), std::logic_error);
 }
 
