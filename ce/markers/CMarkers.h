@@ -3,6 +3,9 @@
 // lines (it is the model's first observer), and tells its own observers of
 // every marker added, about to be removed or moved.
 //
+// A load reports its whole text as new lines after line 0: markers keep their
+// line numbers then.
+//
 // Only lines that hold markers have a list, so following an edit costs the
 // number of markers after it, never the number of lines.
 #pragma once
