@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace cpp {
 

@@ -9,6 +9,7 @@
 #include "ce/syntax/CKeywords.h"
 #include "ce/syntax/CLanguageXMLFile.h"
 #include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/syntax/CTemplate.h"
 #include "ce/syntax/CTemplates.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRegions.h"
@@ -670,9 +671,11 @@ CTextRange CCodeEditModel::doApptoLine(const std::wstring& text)
     return doInsertText(L"\n" + text, end.line, end.column, 0);
 }
 
-CTextRange CCodeEditModel::doInsertTemplate(unsigned int, unsigned int, const std::wstring&)
+CTextRange CCodeEditModel::doInsertTemplate(unsigned int line, unsigned int column,
+                                            const std::wstring& name)
 {
-    notAvailable("Inserting a template");
+    const CTemplate* found = d->templates->findTemplate(name);
+    return doInsertText(found ? found->getText() : std::wstring(), line, column, 0);
 }
 
 // ---- selection ------------------------------------------------------------

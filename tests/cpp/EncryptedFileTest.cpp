@@ -1,15 +1,15 @@
 #include "cpp/EncryptedFile.h"
 #include "cpp/KMemoryMappedFile.h"
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <random>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
+using testsupport::FileSizeLimit;
 using testsupport::TempFolder;
 
 namespace {
@@ -174,30 +174,6 @@ TEST(EncryptedText, MissingFileAndDirectoryDoNotExist)
 }
 
 namespace {
-
-// Makes every write beyond limit bytes of a regular file fail (EFBIG) while
-// it lives; the signal that would end the process is ignored meanwhile.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_old;
-        lower.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 std::size_t entriesIn(const boost::filesystem::path& folder)
 {

@@ -410,9 +410,4 @@ TEST_F(ModelFixture, ATabSizeChangeMeasuresTheRowsAgain)
     EXPECT_EQ("data; size 1 9", join(log));
 }
 
-TEST_F(ModelFixture, PartsOfLaterIssuesFailLoudly)
-{
-    EXPECT_THROW(model.doInsertTemplate(1, 1, L"x"), std::logic_error);
-}
-
 } // namespace

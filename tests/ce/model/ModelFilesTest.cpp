@@ -15,13 +15,10 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <ios>
 #include <iterator>
-#include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 using ce::CCodeEditModel;
@@ -246,6 +243,99 @@ TEST_F(FilesFixture, ABadLanguageNameIsRefusedBeforeAnyPathIsBuilt)
     for (const char* name : {"../vhdl", "a/b", "x.y", "vhdl "})
         EXPECT_THROW(model.setLanguage(name), std::invalid_argument) << name;
     EXPECT_EQ("", model.getLanguage());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilesFixture, HtmlExportWritesStyledRunsAsSpansAndEscapesTheText)
+{
+    const std::string source = folder.write("t.vhd", "-- a <b> & 'q'\n"
+                                                     "x <= \"1&0\"; end\n"
+                                                     "\n");
+    model.doLoadFromFile(source);
+    const std::string html = folder.file("t.html");
+    model.doSaveToFile(html, 2);
+    EXPECT_EQ("<html>\n"
+              "<head>\n"
+              "<link rel=\"stylesheet\" href=\"vhdl.css\" type=\"text/css\">\n"
+              "</head>\n"
+              "<body>\n"
+              "<code>\n"
+              "<pre>\n"
+              "<span class=\"comment\">-- a &lt;b&gt; &amp; &#39;q&#39;</span>\n"
+              "x &lt;= <span class=\"string\">&quot;1&amp;0&quot;</span>; "
+              "<span class=\"keyword\">end</span>\n"
+              "\n"
+              "</pre>\n"
+              "</code>\n"
+              "</body>\n"
+              "</html>\n",
+              readBytes(html));
+    // An export is not the document's file: the name stays, and the
+    // unknown extension keeps the language.
+    EXPECT_EQ(source, model.getFileName());
+    EXPECT_EQ("vhdl", model.getLanguage());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilesFixture, AChangeOfLanguageHighlightsEveryLineAgain)
+{
+    const std::string source = folder.write("t.vhd", "-- note\nend\n");
+    model.doLoadFromFile(source);
+    model.doSaveToFile(folder.file("first.html"), 2); // highlights both lines
+    ce::CTextDocument& document = model.getDocument();
+    EXPECT_FALSE(document.getLine(1).isDirty());
+
+    // Saving under another extension changes the language: the runs of the
+    // vhdl styles are gone, and nothing reads them again.
+    model.doSaveToFile(folder.file("t.tcl"), 0);
+    EXPECT_EQ("tcl", model.getLanguage());
+    for (unsigned n = 1; n <= document.getLinesCount(); ++n)
+        EXPECT_TRUE(document.getLine(n).isDirty()) << n;
+    const std::string tclHtml = folder.file("second.html");
+    model.doSaveToFile(tclHtml, 2);
+    EXPECT_EQ(std::string::npos, readBytes(tclHtml).find("class=\"keyword\">end"));
+}
+
+TEST_F(LanguageCopies, SettingTheSameLanguageAgainReadsNoFile)
+{
+    std::ofstream(folder.file("templates/vhdl/vhdl.cpl")) << "begin end entity\n";
+    std::ofstream(folder.file("templates/vhdl/loop.tpl")) << "loop\nA loop\nloop end loop;\n";
+    model.setLanguage("vhdl");
+    fs::remove_all(folder.path() / "languages");
+    fs::remove_all(folder.path() / "templates");
+    model.setLanguage("vhdl");
+    std::vector<std::wstring> keywords;
+    model.getKeywords().getKeywords(L"en", keywords);
+    EXPECT_EQ((std::vector<std::wstring>{L"end", L"entity"}), keywords);
+    model.doInsertTemplate(1, 1, L"loop.tpl");
+    EXPECT_EQ(L"loop end loop;", model.doGetLine(1));
+    EXPECT_EQ(ce::CTextRange(1, 1, 1, 1), model.doInsertTemplate(1, 1, L"none.tpl"));
+}
+
+TEST_F(FilesFixture, ALargeFileIsAnnouncedOnce)
+{
+    std::string bytes;
+    const unsigned count = 200000;
+    for (unsigned n = 0; n < count; ++n)
+        bytes += "line " + std::to_string(n) + "\n";
+    const std::string path = folder.write("big.txt", bytes);
+    Counter counter;
+    model.registerObserver(&counter);
+    model.doLoadFromFile(path);
+    EXPECT_EQ(std::vector<std::string>{"0 " + std::to_string(count)}, counter.newLines);
+    EXPECT_EQ(0, counter.removed);
+    EXPECT_LE(counter.data, 2);
+    EXPECT_EQ(count, model.doGetLinesCount());
+    EXPECT_EQ(L"line 199999", model.doGetLine(count));
+    const std::string copy = folder.file("copy.txt");
+    model.doSaveToFile(copy, 0);
+    EXPECT_EQ(bytes, readBytes(copy));
 }
 
 } // namespace

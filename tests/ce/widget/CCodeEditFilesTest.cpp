@@ -1,0 +1,133 @@
+// The editor's load and save: plain and encrypted documents, the modified
+// flag, and saves that fail without harming the file they were to replace.
+#include "ce/widget/CCodeEdit.h"
+
+#include "ce/model/CCodeEditModel.h"
+#include "ce/text/TextConversions.h"
+#include "cpp/EncryptedFile.h"
+#include "tests/cpp/FileSizeLimit.h"
+#include "tests/cpp/TempFolder.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using ce::CCodeEdit;
+using testsupport::FileSizeLimit;
+using testsupport::TempFolder;
+
+namespace {
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string decrypted(const std::string& path)
+{
+    std::string text;
+    cpp::readEncryptedFile(path, text);
+    return text;
+}
+
+std::size_t entriesIn(const boost::filesystem::path& folder)
+{
+    return static_cast<std::size_t>(
+        std::distance(boost::filesystem::directory_iterator(folder), {}));
+}
+
+// Text that does not compress, so an encrypted file stays large too.
+std::wstring noise(std::size_t size)
+{
+    std::wstring text;
+    unsigned k = 12345;
+    while (text.size() < size) {
+        k = k * 69069u + 1u;
+        text += static_cast<wchar_t>(L'a' + (k >> 16) % 26);
+    }
+    return text;
+}
+
+TEST(CCodeEditFiles, EncryptedDocumentsRoundTripWithoutCarriageReturns)
+{
+    TempFolder folder;
+    const std::string source = folder.file("a.vuza");
+    cpp::writeEncryptedFile(source, "<a>\r\n<b/>\xE9\r\n");
+    CCodeEdit edit(nullptr);
+    edit.load(source);
+    ce::CCodeEditModel& model = *edit.getModel();
+    EXPECT_TRUE(model.isEncryptedText());
+    EXPECT_EQ("xml", model.getLanguage());
+    EXPECT_EQ(L"<a>\n<b/>\xFFE9", model.doGetAllText());
+
+    edit.insertText(QStringLiteral("x"), 1, 1, 0);
+    EXPECT_TRUE(edit.isModified());
+    const std::string target = folder.file("b.vuza");
+    edit.save(target, 0);
+    EXPECT_FALSE(edit.isModified());
+    EXPECT_EQ("x<a>\n<b/>\xE9\n", decrypted(target));
+    EXPECT_EQ(std::string::npos, readBytes(target).find("<a>")); // nothing in the open
+}
+
+TEST(CCodeEditFiles, SavingUnderTheEncryptedExtensionAlwaysEncrypts)
+{
+    TempFolder folder;
+    CCodeEdit edit(nullptr);
+    edit.load(folder.write("plain.xml", "<secret/>\n"));
+    EXPECT_FALSE(edit.getModel()->isEncryptedText());
+    const std::string target = folder.file("doc.vuza");
+    edit.save(target, 0);
+    EXPECT_EQ("<secret/>\n", decrypted(target));
+    EXPECT_TRUE(edit.getModel()->isEncryptedText()); // the flag follows the new name
+
+    // An export turns the flag off; the next save of the document still
+    // writes it encrypted.
+    edit.save(folder.file("doc.html"), 2);
+    EXPECT_FALSE(edit.getModel()->isEncryptedText());
+    edit.save(target, 0);
+    EXPECT_EQ("<secret/>\n", decrypted(target));
+}
+
+TEST(CCodeEditFiles, AFailedSaveLeavesTheOldFileAndTheModifiedFlag)
+{
+    struct Case
+    {
+        const char* name;
+        int format;
+    };
+    const Case cases[] = {{"doc.txt", 0}, {"doc.html", 2}, {"doc.vuza", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string target = folder.write(c.name, "the old text\n");
+        CCodeEdit edit(nullptr);
+        edit.insertText(ce::wstring2QString(noise(5000)), 0, 0, 0);
+        {
+            FileSizeLimit limit(64); // the new text does not fit
+            EXPECT_ANY_THROW(edit.save(target, c.format));
+        }
+        EXPECT_EQ("the old text\n", readBytes(target));
+        EXPECT_EQ(1u, entriesIn(folder.path())); // no temporary file left behind
+        EXPECT_TRUE(edit.isModified());
+    }
+}
+
+TEST(CCodeEditFiles, SavingIntoAMissingFolderFailsWithOpenError)
+{
+    TempFolder folder;
+    CCodeEdit edit(nullptr);
+    for (int format : {0, 2}) {
+        try {
+            edit.save(folder.file("missing/doc.txt"), format);
+            ADD_FAILURE() << "saved into a missing folder";
+        } catch (const std::ios_base::failure& e) {
+            EXPECT_EQ(0u, std::string(e.what()).rfind("open error", 0)) << e.what();
+        }
+    }
+}
+
+} // namespace
