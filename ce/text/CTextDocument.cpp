@@ -1,6 +1,7 @@
 #include "ce/text/CTextDocument.h"
 
 #include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/text/TextConversions.h"
 
 #include <boost/regex.hpp>
 
@@ -637,7 +638,7 @@ namespace {
 // Case folding of plain searches: the letters a to z only.
 wchar_t foldCase(wchar_t c)
 {
-    return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    return upperAscii(c);
 }
 
 bool equalIgnoringCase(wchar_t a, wchar_t b)

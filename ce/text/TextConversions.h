@@ -31,6 +31,17 @@ inline char narrowChar(wchar_t c)
     return static_cast<char>(static_cast<unsigned char>(static_cast<unsigned>(c) & 0xFFu));
 }
 
+// Letter case of the plain ASCII letters; every other character, bytes
+// above 0x7F (held sign-extended) included, stays as it is.
+inline wchar_t upperAscii(wchar_t c)
+{
+    return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+}
+inline wchar_t lowerAscii(wchar_t c)
+{
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
 CODEEDIT_EXPORT std::string wstring2string(const std::wstring& text);
 CODEEDIT_EXPORT std::wstring string2wstring(const std::string& text);
 // The same for size bytes at data.

@@ -2,6 +2,7 @@
 
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/commands/CTextChangeRecord.h"
+#include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEdit.h"
 
 #include <algorithm>
@@ -12,31 +13,11 @@ namespace ce {
 
 namespace {
 
-// Plain ASCII folding: a character is a 16-bit code (bytes above 0x7F come
-// sign-extended, 0xFF80-0xFFFF), so no library table applies to it.
-bool isUpper(wchar_t c)
-{
-    return c >= L'A' && c <= L'Z';
-}
-
-bool isLower(wchar_t c)
-{
-    return c >= L'a' && c <= L'z';
-}
-
-wchar_t lowercase(wchar_t c)
-{
-    return isUpper(c) ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
-
-wchar_t uppercase(wchar_t c)
-{
-    return isLower(c) ? static_cast<wchar_t>(c - L'a' + L'A') : c;
-}
-
+// A character is a 16-bit code (bytes above 0x7F come sign-extended,
+// 0xFF80-0xFFFF), so no library table applies to it: only A-Z and a-z fold.
 wchar_t oppositeCase(wchar_t c)
 {
-    return isLower(c) ? uppercase(c) : lowercase(c);
+    return c >= L'a' && c <= L'z' ? upperAscii(c) : lowerAscii(c);
 }
 
 } // namespace
@@ -137,7 +118,7 @@ void CCmdChangeCaseText::Undo()
 
 CCmdMakeLowercaseText::CCmdMakeLowercaseText(CCodeEdit* edit, unsigned int l1, unsigned int c1,
                                              unsigned int l2, unsigned int c2, int mode)
-    : CCmdChangeCaseText(edit, l1, c1, l2, c2, mode, lowercase)
+    : CCmdChangeCaseText(edit, l1, c1, l2, c2, mode, lowerAscii)
 {
 }
 
@@ -148,7 +129,7 @@ std::string CCmdMakeLowercaseText::Description() const
 
 CCmdMakeUppercaseText::CCmdMakeUppercaseText(CCodeEdit* edit, unsigned int l1, unsigned int c1,
                                              unsigned int l2, unsigned int c2, int mode)
-    : CCmdChangeCaseText(edit, l1, c1, l2, c2, mode, uppercase)
+    : CCmdChangeCaseText(edit, l1, c1, l2, c2, mode, upperAscii)
 {
 }
 

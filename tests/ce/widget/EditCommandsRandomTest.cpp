@@ -1,0 +1,129 @@
+// The clipboard, move, replace and case commands driven at random among
+// insertions and deletions: undoing everything gives back the original
+// text, redoing everything the edited one, and the rows follow the lines.
+#include "ce/model/CCodeEditDefaultControler.h"
+#include "ce/model/CCodeEditModel.h"
+#include "ce/model/commands/GetReplaceCommands.h"
+#include "ce/text/CTextRows.h"
+#include "ce/widget/CCodeEdit.h"
+
+#include "EditFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+using ce::CCodeEdit;
+using edittest::qs;
+using edittest::setText;
+using edittest::textOf;
+
+namespace {
+
+TEST(EditCommands, RandomEditsUndoneGiveBackTheOriginalText)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&](unsigned from, unsigned to) {
+            return std::uniform_int_distribution<unsigned>(from, to)(random);
+        };
+        CCodeEdit edit(nullptr);
+        ce::CCodeEditDefaultControler controler(&edit);
+        ce::CCodeEditModel& m = *edit.getModel();
+        const std::wstring original = L"Entity E is\n\tPort (a : in bit);\nend e;\n\n  x <= Y;";
+        setText(edit, original);
+        m.setTextEncryption(seed % 2 == 0);
+        auto randomPosition = [&](unsigned& line, unsigned& column) {
+            line = pick(1, m.doGetLinesCount());
+            column = pick(1, static_cast<unsigned>(m.doGetLine(line).size()) + 3);
+        };
+        auto randomSelection = [&]() {
+            unsigned l1, c1, l2, c2;
+            randomPosition(l1, c1);
+            randomPosition(l2, c2);
+            m.doSelectText(l1, c1, l2, c2, pick(0, 1), 0);
+        };
+
+        for (int step = 0; step < 120; ++step) {
+            unsigned l1, c1, l2, c2, line, column;
+            switch (pick(0, 11)) {
+            case 0:
+                randomPosition(line, column);
+                edit.insertText(qs(L"aB\t(\nc"), line, column, 0);
+                break;
+            case 1:
+                randomPosition(l1, c1);
+                randomPosition(l2, c2);
+                edit.deleteText(l1, c1, l2, c2);
+                break;
+            case 2:
+                randomSelection();
+                edit.cut();
+                break;
+            case 3:
+                randomSelection();
+                edit.copy();
+                m.doDeactivateSelection();
+                randomPosition(line, column);
+                controler.onPasteText(line, column);
+                break;
+            case 4:
+                randomSelection();
+                edit.paste();
+                break;
+            case 5:
+            case 6: {
+                randomPosition(l1, c1);
+                randomPosition(l2, c2);
+                randomPosition(line, column);
+                controler.onMoveText(l1, c1, l2, c2, pick(0, 1), line, column);
+                break;
+            }
+            case 7:
+                randomSelection();
+                switch (pick(0, 2)) {
+                case 0:
+                    edit.uppercase();
+                    break;
+                case 1:
+                    edit.lowercase();
+                    break;
+                default:
+                    edit.togglecase();
+                }
+                break;
+            case 8:
+                randomPosition(l1, c1);
+                randomPosition(l2, c2);
+                controler.onMakeOpositeCaseText(l1, c1, l2, c2, pick(0, 1));
+                break;
+            case 9:
+                randomSelection();
+                edit.Execute(new ce::CCmdReplaceSelection(&edit, L"r\ns"));
+                break;
+            case 10:
+                edit.Undo();
+                break;
+            case 11:
+                m.doSetVirtualSpaces(pick(0, 1) != 0);
+                break;
+            }
+            ASSERT_EQ(m.doGetLinesCount(), m.getRows().getRowsCount()) << step;
+        }
+        while (edit.RedoPossible()) // past the steps' own undos
+            edit.Redo();
+        const std::wstring edited = textOf(edit);
+        while (edit.UndoPossible())
+            edit.Undo();
+        EXPECT_EQ(original, textOf(edit));
+        while (edit.RedoPossible())
+            edit.Redo();
+        EXPECT_EQ(edited, textOf(edit));
+    }
+}
+
+} // namespace
