@@ -1,0 +1,132 @@
+#include "ce/widget/CCodeEdit.h"
+
+#include "bsc/CCommand.h"
+#include "ce/markers/CMarker.h"
+#include "ce/markers/CMarkers.h"
+#include "ce/model/CCodeEditModel.h"
+#include "ce/model/commands/MarkerCommands.h"
+#include "ce/text/TextConversions.h"
+#include "ce/widget/ICodeEditObserver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using ce::CCodeEdit;
+using ce::CMarker;
+
+namespace {
+
+// Writes the commands and the marker events that the host hears.
+class HostLog : public ce::ICodeEditObserver
+{
+public:
+    void notifyAddMarker(CCodeEdit*, CMarker* m) override { add("add", m); }
+    void notifyBeforeRemoveMarker(CCodeEdit*, CMarker* m) override { add("remove", m); }
+    void notifyMoveMarker(CCodeEdit*, CMarker* m) override { add("move", m); }
+    void notifyBeforeCommandExecute(CCodeEdit*, bsc::CCommand*) override { ++commands; }
+
+    std::vector<std::string> log;
+    int commands = 0;
+
+private:
+    void add(const char* what, const CMarker* m)
+    {
+        log.push_back(std::string(what) + " " + m->getType().getName() + " " +
+                      std::to_string(m->getUnsigned(ce::PROPERTY_LINE_NUMBER, 0)));
+    }
+};
+
+struct MarkerEdit : public ::testing::Test
+{
+    MarkerEdit()
+    {
+        edit.getModel()->doInsertText(L"one\ntwo\nthree\nfour\nfive\nsix", 1, 1, 0);
+        edit.getModel()->doMoveTextCursor(2, 2, 0);
+        edit.registerObserver(&host);
+    }
+    ce::CMarkers& markers() { return edit.getModel()->getMarkers(); }
+    std::wstring text() { return edit.getModel()->doGetAllText(); }
+
+    CCodeEdit edit{nullptr};
+    HostLog host;
+};
+
+TEST_F(MarkerEdit, EveryMarkerOperationRunsAsACommandAndTheHostHearsTheMarkers)
+{
+    edit.insertBookmark(5, "tip");
+    edit.insertBreakpoint(3, "", ce::BREAKPOINT_INVALID);
+    edit.showExecutedLine(4);
+    edit.showTraceLine(0);
+    edit.showExecutedLine(6);
+    edit.getModel()->doInsertText(L"\n", 1, 1, 0); // every marker moves with its line
+    edit.removeBookmark(6);
+    edit.removeBreakpoint(4);
+    edit.hideExecutedLine();
+    edit.hideTraceLine();
+    edit.insertBookmark(1, "");
+    edit.clearAllBookmarks();
+    edit.insertBreakpoint(2, "", ce::BREAKPOINT_ENABLED);
+    edit.clearAllBreakpoints();
+    const std::vector<std::string> expected = {
+        "add BOOKMARK 5",      "add BREAKPOINT 3",     "add EXECUTED_LINE 4",
+        "add TRACE_LINE 2",    "move EXECUTED_LINE 6", "move TRACE_LINE 3",
+        "move BREAKPOINT 4",   "move BOOKMARK 6",      "move EXECUTED_LINE 7",
+        "remove BOOKMARK 6",   "remove BREAKPOINT 4",  "remove EXECUTED_LINE 7",
+        "remove TRACE_LINE 3", "add BOOKMARK 1",       "remove BOOKMARK 1",
+        "add BREAKPOINT 2",    "remove BREAKPOINT 2"};
+    EXPECT_EQ(expected, host.log);
+    EXPECT_EQ(13, host.commands); // the direct text insertion is no command
+}
+
+TEST_F(MarkerEdit, MarkerCommandsRunInReadOnlyModeAndUndoPassesOverThem)
+{
+    edit.insertText(ce::wstring2QString(L"X"), 1, 1, 0);
+    edit.insertBookmark(4, "");
+    edit.setReadOnly(true);
+    edit.insertBreakpoint(4, "", ce::BREAKPOINT_ENABLED);
+    edit.toggleBookmark(5);
+    edit.insertText(ce::wstring2QString(L"refused"), 1, 1, 0);
+    EXPECT_EQ(3u, markers().getMarkersAt(4).size() + markers().getMarkersAt(5).size());
+
+    edit.setReadOnly(false);
+    edit.Undo(); // the text insertion, not a marker
+    EXPECT_EQ(L"one\ntwo\nthree\nfour\nfive\nsix", text());
+    EXPECT_NE(nullptr, markers().find(ce::MARKER_BOOKMARK, 4));
+    EXPECT_NE(nullptr, markers().find(ce::MARKER_BREAKPOINT, 4));
+}
+
+TEST_F(MarkerEdit, ToggleBookmarkOnTheCursorLineOrAGivenLine)
+{
+    edit.toggleBookmark(0);
+    const CMarker* mark = markers().find(ce::MARKER_BOOKMARK, 2);
+    ASSERT_NE(nullptr, mark);
+    EXPECT_EQ("<none>", mark->getString(ce::PROPERTY_TOOLTIP, "<none>"));
+    edit.toggleBookmark(5);
+    edit.toggleBookmark(0);
+    EXPECT_EQ(nullptr, markers().find(ce::MARKER_BOOKMARK, 2));
+    EXPECT_NE(nullptr, markers().find(ce::MARKER_BOOKMARK, 5));
+
+    edit.goToNextBookmark();
+    EXPECT_EQ(5u, edit.getCurrentLine());
+    edit.goToNextBookmark(); // none after: to the text's start
+    EXPECT_EQ(1u, edit.getCurrentLine());
+}
+
+TEST(MarkerCommands, ABreakpointCommandKeepsItsOwnCopyOfTheState)
+{
+    CCodeEdit edit(nullptr);
+    auto state = std::make_unique<ce::CBreakpointType>("DISABLED");
+    ce::CCmdInsertBreakpoint command(&edit, 1, "t", *state);
+    state.reset();
+    EXPECT_FALSE(command.IsModifying());
+    command.Do();
+    command.Undo(); // a marker change is never undone
+    const CMarker* breakpoint = edit.getModel()->getMarkers().find(ce::MARKER_BREAKPOINT, 1);
+    ASSERT_NE(nullptr, breakpoint);
+    EXPECT_TRUE(breakpoint->getBool(ce::PROPERTY_DISABLED, false));
+}
+
+} // namespace
