@@ -34,13 +34,6 @@ namespace ce {
 
 namespace {
 
-// Operations whose parts (language files, markers, templates) are built
-// later fail loudly rather than doing nothing.
-[[noreturn]] void notAvailable(const char* operation)
-{
-    throw std::logic_error(std::string(operation) + " is not available yet");
-}
-
 unsigned lengthOf(const std::wstring& text)
 {
     return static_cast<unsigned>(text.size());

@@ -238,6 +238,16 @@ TEST_F(LanguageCopies, ALoadThatCannotReadTheFileKeepsTheText)
     EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
 }
 
+TEST_F(FilesFixture, AnEncryptedLoadThatFailsKeepsTheText)
+{
+    model.doInsertText(L"kept", 1, 1, 0);
+    EXPECT_EQ("File doesn't exist",
+              failureOf([&] { model.doLoadFromFile(folder.file("missing.vuza")); }));
+    EXPECT_EQ("Decompressing error.",
+              failureOf([&] { model.doLoadFromFile(folder.write("plain.vuza", "plain\n")); }));
+    EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
+}
+
 TEST_F(FilesFixture, ABadLanguageNameIsRefusedBeforeAnyPathIsBuilt)
 {
     for (const char* name : {"../vhdl", "a/b", "x.y", "vhdl "})
