@@ -10,6 +10,8 @@
 #include "ce/model/commands/CursorCommands.h"
 #include "ce/model/commands/DialogCommands.h"
 #include "ce/model/commands/FileCommands.h"
+#include "ce/model/commands/FindReplaceCommands.h"
+#include "ce/model/commands/LineCommands.h"
 #include "ce/model/commands/MarkerCommands.h"
 #include "ce/model/commands/SettingCommands.h"
 #include "ce/text/TextConversions.h"
@@ -100,14 +102,15 @@ void CCodeEditDefaultControler::onFindText(const std::wstring& text, int flags)
     onFindText(text, 0, 0, flags);
 }
 
-void CCodeEditDefaultControler::onFindText(const std::wstring&, unsigned int, unsigned int, int)
+void CCodeEditDefaultControler::onFindText(const std::wstring& text, unsigned int line,
+                                           unsigned int column, int flags)
 {
-    notAvailable("onFindText");
+    d->execute(new CCmdFindText(d->edit, text, line, column, flags));
 }
 
-void CCodeEditDefaultControler::onReplaceText(CTextRange, const std::wstring&)
+void CCodeEditDefaultControler::onReplaceText(CTextRange range, const std::wstring& text)
 {
-    notAvailable("onReplaceText");
+    d->execute(new CCmdReplaceText(d->edit, range, text));
 }
 
 void CCodeEditDefaultControler::onReplaceText(const std::wstring& what, const std::wstring& with,
@@ -116,15 +119,17 @@ void CCodeEditDefaultControler::onReplaceText(const std::wstring& what, const st
     onReplaceText(what, with, 0, 0, flags, all);
 }
 
-void CCodeEditDefaultControler::onReplaceText(const std::wstring&, const std::wstring&,
-                                              unsigned int, unsigned int, int, bool)
+void CCodeEditDefaultControler::onReplaceText(const std::wstring& what, const std::wstring& with,
+                                              unsigned int line, unsigned int column, int flags,
+                                              bool all)
 {
-    notAvailable("onReplaceText");
+    d->execute(new CCmdFindAndReplaceText(d->edit, what, with, line, column, flags, all));
 }
 
-void CCodeEditDefaultControler::onReplaceLastSearched(const std::wstring&, const std::wstring&)
+void CCodeEditDefaultControler::onReplaceLastSearched(const std::wstring& what,
+                                                      const std::wstring& with)
 {
-    notAvailable("onReplaceLastSearched");
+    d->execute(new CCmdReplaceLastSearched(d->edit, what, with));
 }
 
 void CCodeEditDefaultControler::onDeleteText(unsigned int l1, unsigned int c1, unsigned int l2,
@@ -183,12 +188,12 @@ void CCodeEditDefaultControler::onSetMode(CTextCursor::Mode mode)
 
 void CCodeEditDefaultControler::onIndent()
 {
-    notAvailable("onIndent");
+    d->execute(new CCmdIndent(d->edit, 1, 0, 0));
 }
 
 void CCodeEditDefaultControler::onUnindent()
 {
-    notAvailable("onUnindent");
+    d->execute(new CCmdUnindent(d->edit, 1, 0, 0));
 }
 
 void CCodeEditDefaultControler::onUndo()
@@ -350,14 +355,16 @@ void CCodeEditDefaultControler::onMakeOpositeCaseText(unsigned int l1, unsigned 
     d->execute(new CCmdMakeOpositeCaseText(d->edit, l1, c1, l2, c2, mode));
 }
 
-void CCodeEditDefaultControler::onComment(unsigned int, unsigned int, unsigned int, unsigned int)
+void CCodeEditDefaultControler::onComment(unsigned int l1, unsigned int c1, unsigned int l2,
+                                          unsigned int c2)
 {
-    notAvailable("onComment");
+    d->execute(new CCmdComment(d->edit, l1, c1, l2, c2));
 }
 
-void CCodeEditDefaultControler::onUncomment(unsigned int, unsigned int, unsigned int, unsigned int)
+void CCodeEditDefaultControler::onUncomment(unsigned int l1, unsigned int c1, unsigned int l2,
+                                            unsigned int c2)
 {
-    notAvailable("onUncomment");
+    d->execute(new CCmdUncomment(d->edit, l1, c1, l2, c2));
 }
 
 void CCodeEditDefaultControler::onSetReadOnly(bool on)

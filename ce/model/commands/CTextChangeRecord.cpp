@@ -2,30 +2,12 @@
 
 #include "ce/model/CCodeEditModel.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ce {
 
 namespace {
-
-// Reverting and replaying put back exactly the recorded text: a recorded
-// line end must not gain the blanks that auto-indent would add to it now.
-class AutoIndentOff
-{
-public:
-    explicit AutoIndentOff(CCodeEditModel& model)
-        : m_model(model), m_mode(model.getAutoIndentMode())
-    {
-        m_model.doSetAutoIndentMode(AutoIndentNone);
-    }
-    ~AutoIndentOff() { m_model.doSetAutoIndentMode(m_mode); }
-    AutoIndentOff(const AutoIndentOff&) = delete;
-    AutoIndentOff& operator=(const AutoIndentOff&) = delete;
-
-private:
-    CCodeEditModel& m_model;
-    AutoIndentMode m_mode;
-};
 
 void deleteRange(CCodeEditModel& model, const CTextRange& range, int columnFlag)
 {
@@ -35,8 +17,22 @@ void deleteRange(CCodeEditModel& model, const CTextRange& range, int columnFlag)
 
 } // namespace
 
+// Reverting and replaying put back exactly the recorded text: a recorded
+// line end must not gain the blanks that auto-indent would add to it now.
+CTextChangeRecord::AutoIndentOff::AutoIndentOff(CCodeEditModel& model)
+    : m_model(model), m_mode(model.getAutoIndentMode())
+{
+    m_model.doSetAutoIndentMode(AutoIndentNone);
+}
+
+CTextChangeRecord::AutoIndentOff::~AutoIndentOff()
+{
+    m_model.doSetAutoIndentMode(m_mode);
+}
+
 void CTextChangeRecord::clear()
 {
+    m_ran = false;
     m_steps.clear();
     m_before = State();
     m_after = State();
@@ -144,6 +140,44 @@ CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigne
     if (!step.pieces.empty())
         m_steps.push_back(std::move(step));
     return block;
+}
+
+CTextRange CTextChangeRecord::indent(CCodeEditModel& model, unsigned levels, unsigned line,
+                                     unsigned column, bool flag)
+{
+    if (line == 0) {
+        const CPositionInText at = model.doGetTextCursorPosition();
+        line = at.line, column = at.column;
+    }
+    const CTextRange range = model.doIndent(levels, line, column, flag);
+    if (!range.isEmpty()) {
+        // Kept as text, so a redo inserts the same blanks whatever the
+        // settings are then.
+        const std::wstring text = model.doGetText(range.start.line, range.start.column,
+                                                  range.end.line, range.end.column, StreamText);
+        m_steps.push_back(Step{true, range.start, range, text, StreamText, CTextRange(), {}});
+    }
+    model.doUpdate();
+    return range;
+}
+
+CTextRange CTextChangeRecord::unindent(CCodeEditModel& model, unsigned levels, unsigned line,
+                                       unsigned column, bool flag, unsigned minimum)
+{
+    if (line == 0) {
+        const CPositionInText at = model.doGetTextCursorPosition();
+        line = at.line, column = at.column;
+    }
+    // Where the removed blanks end: the start asked for, never past the line.
+    unsigned end = column == 0 ? model.doFindFirstNotBlankColumn(line) : column;
+    end = std::min(end, static_cast<unsigned>(model.doGetLine(line).size()) + 1);
+    const std::wstring removed = model.doUnindent(levels, line, column, flag, minimum);
+    const unsigned start = end - static_cast<unsigned>(removed.size());
+    const CTextRange range(line, start, line, end);
+    if (!removed.empty())
+        m_steps.push_back(Step{false, range.start, range, removed, StreamText, CTextRange(), {}});
+    model.doUpdate();
+    return range;
 }
 
 void CTextChangeRecord::keepDeletion(const CCodeEditModel::DeleteResult& result, int columnFlag)

@@ -5,6 +5,7 @@
 // added. Commands choose their ranges; they all change text through here.
 #pragma once
 
+#include "ce/model/EditCodes.h"
 #include "ce/text/CPositionInText.h"
 #include "ce/text/CTextRange.h"
 
@@ -38,6 +39,30 @@ public:
     // not given, an active column selection deletes a block.
     CTextRange remove(CCodeEditModel& model, unsigned l1, unsigned c1, unsigned l2, unsigned c2,
                       int columnFlag, int deleteCode);
+    // Indents (doIndent) and records the blanks, and any fill, it inserted;
+    // returns their range. Line 0 takes the cursor position.
+    CTextRange indent(CCodeEditModel& model, unsigned levels, unsigned line, unsigned column,
+                      bool flag);
+    // Unindents (doUnindent) and records the blanks it removed; returns
+    // their range, empty when nothing went. Line 0 takes the cursor
+    // position, column 0 the line's first non-blank character.
+    CTextRange unindent(CCodeEditModel& model, unsigned levels, unsigned line, unsigned column,
+                        bool flag, unsigned minimum);
+
+    // The first call notes the state before, runs `change` (which chooses
+    // its ranges and changes the text through this record) and notes the
+    // state after; every later call replays exactly that first run.
+    template <class Change> void run(CCodeEditModel& model, Change&& change)
+    {
+        if (m_ran) {
+            replay(model);
+            return;
+        }
+        m_ran = true;
+        noteBefore(model);
+        change();
+        noteAfter(model);
+    }
 
     // Undo: every step backwards, newest first, then the state before.
     void revert(CCodeEditModel& model) const;
@@ -46,6 +71,21 @@ public:
 
     // The last inserted range, ((1, 1), (1, 1)) when nothing was inserted.
     CTextRange lastInserted() const;
+
+    // While it lives, text goes in exactly as given: a line end gains no
+    // blanks from auto-indent.
+    class AutoIndentOff
+    {
+    public:
+        explicit AutoIndentOff(CCodeEditModel& model);
+        ~AutoIndentOff();
+        AutoIndentOff(const AutoIndentOff&) = delete;
+        AutoIndentOff& operator=(const AutoIndentOff&) = delete;
+
+    private:
+        CCodeEditModel& m_model;
+        AutoIndentMode m_mode;
+    };
 
 private:
     struct State
@@ -77,6 +117,7 @@ private:
     std::vector<Step> m_steps;
     State m_before;
     State m_after;
+    bool m_ran = false;
 };
 
 } // namespace ce

@@ -559,7 +559,6 @@ TEST(CCodeEditDefaultControler, HandlersWithoutTheirCommandSaySo)
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string::npos, std::string(e.what()).find("onInvokeCodeAssist"));
     }
-    EXPECT_THROW(edit.increaseIndent(), std::logic_error);
 }
 
 TEST(CCodeEditDefaultControler, SettingsCursorAndSelectionCommands)
