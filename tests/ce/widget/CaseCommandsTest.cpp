@@ -1,4 +1,6 @@
 #include "ce/model/commands/CaseCommands.h"
+#include "ce/markers/CMarkerType.h"
+#include "ce/markers/CMarkers.h"
 #include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/widget/CCodeEdit.h"
@@ -125,6 +127,22 @@ TEST(CaseCommands, WidgetOperationsUseTheSelectionAndNothingWithout)
     edit.Undo();
     edit.Undo();
     EXPECT_EQ(L"one Two", textOf(edit));
+}
+
+// The lines stay: a bookmark on a line inside a changed stream range keeps
+// its line (a deletion and reinsertion of the range would remove it).
+TEST(CaseCommands, MarkersStayOnTheirLines)
+{
+    CCodeEdit edit(nullptr);
+    ce::CCodeEditModel& m = *edit.getModel();
+    prepare(edit, L"ab\ncd\nef", {1, 1}, {1, 2, 3, 2, 0});
+    m.doInsertBookmark(2, "two");
+    edit.uppercase();
+    EXPECT_EQ(L"aB\nCD\nEf", textOf(edit));
+    EXPECT_NE(nullptr, m.getMarkers().find(ce::MARKER_BOOKMARK, 2));
+    edit.Undo();
+    EXPECT_EQ(L"ab\ncd\nef", textOf(edit));
+    EXPECT_NE(nullptr, m.getMarkers().find(ce::MARKER_BOOKMARK, 2));
 }
 
 TEST(CaseCommands, AStartBeyondTheTextIsRefused)
