@@ -7,6 +7,8 @@
 //   codeedit_bench --reps N   repetitions of each timed figure (default 5)
 //   codeedit_bench --dir DIR  keeps the generated files in DIR
 //   codeedit_bench --corpus N writes the N-line file to the standard output
+//   codeedit_bench --profile open|shown|key|page EDITOR FILE N
+//                             repeats one action N times (see profile() below)
 #include "bench/BenchEditor.h"
 #include "bench/BenchReport.h"
 #include "bench/VhdlCorpus.h"
@@ -147,6 +149,66 @@ double memoryOf(const std::string& editorName, const std::string& path, bool ful
     if (std::sscanf(child.readAllStandardOutput().constData(), "peak %ld", &peak) != 1 || peak < 0)
         throw std::runtime_error("memory run of " + editorName + " gave no figure");
     return static_cast<double>(peak) / 1024.0;
+}
+
+// --------------------------------------------------------------------------
+// Profiling: one action repeated in a function of its own, for
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::profiled*'
+//       codeedit_bench --profile key ours FILE 20
+
+__attribute__((noinline)) void profiledOpen(BenchEditor& editor, const std::string& path,
+                                            unsigned times)
+{
+    for (unsigned i = 0; i < times; ++i)
+        editor.openFull(path);
+}
+
+__attribute__((noinline)) void profiledShown(BenchEditor& editor, const std::string& path,
+                                             unsigned times)
+{
+    for (unsigned i = 0; i < times; ++i)
+        editor.openShown(path);
+}
+
+// A letter at line 10, with the repaint that it asks for.
+__attribute__((noinline)) void profiledKey(BenchEditor& editor, unsigned times)
+{
+    for (unsigned i = 0; i < times; ++i) {
+        editor.typeKey(Qt::Key_X, "x");
+        flushPaint();
+    }
+}
+
+__attribute__((noinline)) void profiledPage(BenchEditor& editor, unsigned times)
+{
+    for (unsigned i = 0; i < times; ++i) {
+        editor.typeKey(Qt::Key_PageDown, "");
+        flushPaint();
+    }
+}
+
+int profile(const std::string& what, const std::string& editorName, const std::string& path,
+            unsigned times)
+{
+    std::unique_ptr<BenchEditor> editor = makeEditor(editorName);
+    if (what == "open") {
+        profiledOpen(*editor, path, times);
+        return 0;
+    }
+    if (what == "shown") {
+        profiledShown(*editor, path, times);
+        return 0;
+    }
+    editor->openShown(path);
+    editor->moveCursor(10, 3);
+    flushPaint();
+    if (what == "key")
+        profiledKey(*editor, times);
+    else if (what == "page")
+        profiledPage(*editor, times);
+    else
+        throw std::invalid_argument("unknown profile: " + what);
+    return 0;
 }
 
 // --------------------------------------------------------------------------
@@ -404,6 +466,9 @@ int main(int argc, char** argv)
     try {
         if (argc == 5 && std::strcmp(argv[1], "--memory-child") == 0)
             return bench::memoryChild(argv[2], argv[3], std::strcmp(argv[4], "full") == 0);
+        if (argc == 6 && std::strcmp(argv[1], "--profile") == 0)
+            return bench::profile(argv[2], argv[3], argv[4],
+                                  static_cast<unsigned>(std::atoi(argv[5])));
         if (argc == 3 && std::strcmp(argv[1], "--corpus") == 0) {
             std::cout << bench::makeVhdl(static_cast<unsigned>(std::atoi(argv[2])));
             return 0;

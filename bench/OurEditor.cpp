@@ -14,7 +14,9 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace bench {
 
@@ -105,20 +107,30 @@ private:
                 throw std::runtime_error("cannot read " + m_model->getLanguagesDir() + "/vhdl.xml");
             m_languageRead = true;
         }
-        // As the model reads a plain file: one rich string of the main style
-        // and one row a line, then its observers are told.
-        const std::vector<std::wstring> lines = readLines(path);
+        // As the model reads a plain file, line by line: one rich string of
+        // the main style and one row a line, then its observers are told.
+        // The line vector is reserved exactly: an estimate that falls short
+        // doubles it, and the peak holds both copies.
+        const std::string bytes = readFile(path);
         ce::CTextDocument& document = m_model->getDocument();
         ce::CTextRows& rows = m_model->getRows();
         document.clear();
         rows.clear();
-        document.getLines().reserve(lines.size());
+        document.getLines().reserve(
+            static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
         ce::CTextStyle* main = &m_model->getMainStyle();
-        for (const std::wstring& line : lines) {
-            document.apptoLine(ce::CRichString(line, main));
+        for (std::size_t start = 0; start < bytes.size();) {
+            std::size_t end = bytes.find('\n', start);
+            if (end == std::string::npos)
+                end = bytes.size();
+            std::wstring line(end - start, L'\0');
+            for (std::size_t i = start; i < end; ++i)
+                line[i - start] = ce::widenChar(bytes[i]);
+            document.apptoLine(ce::CRichString(std::move(line), main));
             rows.addRow(document.getLinesCount(), 1);
+            start = end + 1;
         }
-        if (lines.empty()) {
+        if (document.getLinesCount() == 0) {
             document.apptoLine(ce::CRichString(std::wstring(), main));
             rows.addRow(1, 1);
         }

@@ -1,10 +1,12 @@
 #include "ce/text/CRichString.h"
 
+#include <utility>
+
 namespace ce {
 
-CRichString::CRichString(const std::wstring& text, CTextStyle* style) : m_text(text)
+CRichString::CRichString(std::wstring text, CTextStyle* style) : m_text(std::move(text))
 {
-    m_runs.emplace_back(static_cast<unsigned>(text.size()), style);
+    m_runs.emplace_back(static_cast<unsigned>(m_text.size()), style);
 }
 
 CRichString::~CRichString() = default;

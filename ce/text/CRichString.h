@@ -22,7 +22,8 @@ public:
     // State values besides region indexes.
     enum { StateUnknown = -2, StateNoRegion = -1 };
 
-    CRichString(const std::wstring& text = std::wstring(), CTextStyle* style = nullptr);
+    // Takes the text by value: a caller that moves it in (a file load) copies nothing.
+    CRichString(std::wstring text = std::wstring(), CTextStyle* style = nullptr);
     virtual ~CRichString();
     CRichString(const CRichString&) = default;
     CRichString& operator=(const CRichString&) = default;

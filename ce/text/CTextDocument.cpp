@@ -208,6 +208,11 @@ void CTextDocument::apptoLine(const CRichString& line)
     d->lines.push_back(line);
 }
 
+void CTextDocument::apptoLine(CRichString&& line)
+{
+    d->lines.push_back(std::move(line));
+}
+
 void CTextDocument::clear()
 {
     d->lines.clear();

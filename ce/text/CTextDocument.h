@@ -141,6 +141,7 @@ public:
     void setLine(unsigned n, const std::wstring& text);
     // Appends a copy as the new last line, without highlighting (file loading).
     void apptoLine(const CRichString& line);
+    void apptoLine(CRichString&& line);
     // Removes every line; callers append lines at once.
     void clear();
     // Inserts a new line after line n (n = 0: before line 1; n beyond the end:
