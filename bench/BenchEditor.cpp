@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace bench {
 
@@ -29,11 +30,8 @@ std::string readFile(const std::string& path)
     return bytes;
 }
 
-std::vector<std::wstring> readLines(const std::string& path)
+void widenLines(const std::string& bytes, const std::function<void(std::wstring&&)>& take)
 {
-    const std::string bytes = readFile(path);
-    std::vector<std::wstring> lines;
-    lines.reserve(bytes.size() / 40 + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -42,9 +40,17 @@ std::vector<std::wstring> readLines(const std::string& path)
         std::wstring line(end - start, L'\0');
         for (std::size_t i = start; i < end; ++i)
             line[i - start] = ce::widenChar(bytes[i]);
-        lines.push_back(std::move(line));
+        take(std::move(line));
         start = end + 1;
     }
+}
+
+std::vector<std::wstring> readLines(const std::string& path)
+{
+    const std::string bytes = readFile(path);
+    std::vector<std::wstring> lines;
+    lines.reserve(bytes.size() / 40 + 1);
+    widenLines(bytes, [&lines](std::wstring&& line) { lines.push_back(std::move(line)); });
     return lines;
 }
 

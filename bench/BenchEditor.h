@@ -3,6 +3,7 @@
 // same steps on the same file.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ namespace bench {
 
 // The file's bytes; throws std::runtime_error when it cannot be read.
 std::string readFile(const std::string& path);
+
+// Splits bytes into lines at "\n" (none after a final one) and hands each
+// line on, widened.
+void widenLines(const std::string& bytes, const std::function<void(std::wstring&&)>& take);
 
 // The floor: the file read and widened into lines, with nothing else.
 std::vector<std::wstring> readLines(const std::string& path);

@@ -119,17 +119,10 @@ private:
         document.getLines().reserve(
             static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
         ce::CTextStyle* main = &m_model->getMainStyle();
-        for (std::size_t start = 0; start < bytes.size();) {
-            std::size_t end = bytes.find('\n', start);
-            if (end == std::string::npos)
-                end = bytes.size();
-            std::wstring line(end - start, L'\0');
-            for (std::size_t i = start; i < end; ++i)
-                line[i - start] = ce::widenChar(bytes[i]);
+        widenLines(bytes, [&](std::wstring&& line) {
             document.apptoLine(ce::CRichString(std::move(line), main));
             rows.addRow(document.getLinesCount(), 1);
-            start = end + 1;
-        }
+        });
         if (document.getLinesCount() == 0) {
             document.apptoLine(ce::CRichString(std::wstring(), main));
             rows.addRow(1, 1);
