@@ -15,6 +15,7 @@
 #include "ce/widget/CDefaultContextMenuProvider.h"
 #include "ce/widget/CFindDialog.h"
 #include "ce/widget/CGoToDialog.h"
+#include "ce/widget/CLinesViewer.h"
 #include "ce/widget/CTextViewer.h"
 #include "ce/widget/IContextMenuProvider.h"
 #include "qtu/EventGuard.h"
@@ -51,6 +52,7 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public QObject
     CTextViewer* viewer = nullptr;
     QScrollBar* vBar = nullptr;
     QScrollBar* hBar = nullptr;
+    CLinesViewer* lineGutter = nullptr;
     std::unique_ptr<CCoordinateConverter> converter;
     QTimer* autoScrollTimer = nullptr;
     CCodeEditModel* model = nullptr;
@@ -75,8 +77,14 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public QObject
     void notifySizeOfDataChanged(unsigned rows, unsigned width) override;
     void notifyCursorPositionChanged(unsigned line, unsigned column) override;
 
-    // Filters the text viewer's mouse, drop and resize events.
+    // Filters the text viewer's mouse, drop and resize events and the
+    // line-number gutter's mouse events.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterViewer(QEvent* event);
+    bool filterLineGutter(QEvent* event);
+    bool filterMouse(QEvent* event, const QPointF& at);
+
+    void updateGutters();
 
     unsigned lineHeight() const { return converter->getLineHeight(); }
     unsigned charWidth() const { return converter->getCharWidth(); }
@@ -139,6 +147,17 @@ CCodeEditView::CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCo
     d->gutterBox->setContentsMargins(0, 0, 0, 0);
     d->gutterBox->setSpacing(0);
 
+    // Its width follows the line count (updateChangedRows fixes it).
+    d->lineGutter = new CLinesViewer(this, controler, model, d->converter.get());
+    d->lineGutter->installEventFilter(d.get());
+    d->lineGutter->setFocusProxy(d->viewer);
+    d->lineGutter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    palette = d->lineGutter->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Text, Qt::darkCyan);
+    d->lineGutter->setPalette(palette);
+    d->gutterBox->addWidget(d->lineGutter, 16);
+
     d->grid->addWidget(d->vBar, 1, 2);
     d->grid->addWidget(d->hBar, 2, 1);
     d->grid->addWidget(d->viewer, 1, 1);
@@ -154,15 +173,19 @@ CCodeEditView::CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCo
     model->getCursor().setVirtualSpaces(true);
     d->rows = model->getRows().getRowsCount();
     d->width = model->getRows().getWidestWidth();
+    d->updateGutters();
 }
 
 CCodeEditView::~CCodeEditView()
 {
     d->autoScrollTimer->stop();
     d->viewer->removeEventFilter(d.get());
+    d->lineGutter->removeEventFilter(d.get());
     d->model->uregisterObserver(d.get());
-    // The viewer goes before the converter it paints with: losing the focus
-    // on the way out still asks it where the caret is.
+    // The viewer and the gutters go before the converter they paint with:
+    // losing the focus on the way out still asks it where the caret is.
+    delete d->lineGutter;
+    d->lineGutter = nullptr;
     delete d->viewer;
     d->viewer = nullptr;
 }
@@ -192,6 +215,11 @@ CTextViewer* CCodeEditView::getTextViewer() const
 CCoordinateConverter* CCodeEditView::getConverter() const
 {
     return d->converter.get();
+}
+
+CLinesViewer* CCodeEditView::getLinesViewer() const
+{
+    return d->lineGutter;
 }
 
 QScrollBar* CCodeEditView::getVerticalScrollBar() const
@@ -254,6 +282,13 @@ void CCodeEditView::Impl::setScrollRanges(unsigned textWidth, unsigned rowCount)
     // A shorter text pulls the view back so that no empty page is shown.
     if (viewer->getFirstRow() > static_cast<unsigned>(vBar->maximum()))
         scrollTo(-1, vBar->maximum());
+    updateGutters();
+}
+
+void CCodeEditView::Impl::updateGutters()
+{
+    lineGutter->setFirstRow(viewer->getFirstRow());
+    lineGutter->updateChangedRows();
 }
 
 void CCodeEditView::Impl::scrollTo(int column, int row)
@@ -283,6 +318,7 @@ void CCodeEditView::Impl::scrollTo(int column, int row)
         hBar->setValue(static_cast<int>(newColumn));
     }
     viewer->update();
+    updateGutters();
 }
 
 void CCodeEditView::Impl::ensureCursorVisible()
@@ -580,50 +616,80 @@ void CCodeEditView::contextMenuEvent(QContextMenuEvent* event)
 
 bool CCodeEditView::Impl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != viewer)
-        return false;
     bool consumed = false;
-    qtu::guarded("CCodeEditView::eventFilter", [&] {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            mousePress(*static_cast<QMouseEvent*>(event));
-            consumed = true;
-            break;
-        case QEvent::MouseButtonDblClick:
-            mouseDoubleClick(*static_cast<QMouseEvent*>(event));
-            consumed = true;
-            break;
-        case QEvent::MouseMove:
-            mouseMove(*static_cast<QMouseEvent*>(event));
-            consumed = true;
-            break;
-        case QEvent::MouseButtonRelease:
-            autoScrollTimer->stop();
-            consumed = true;
-            break;
-        case QEvent::DragEnter:
-            consumed = dragEnter(static_cast<QDragEnterEvent*>(event));
-            break;
-        case QEvent::DragMove:
-            consumed = dragMove(static_cast<QDragMoveEvent*>(event));
-            break;
-        case QEvent::DragLeave:
-            autoScrollTimer->stop();
-            setDragAndDrop(false);
-            consumed = true;
-            break;
-        case QEvent::Drop:
-            consumed = drop(static_cast<QDropEvent*>(event));
-            break;
-        case QEvent::Resize:
-            setScrollRanges(width, rows);
-            model->getCursor().setPageSize(std::max(1u, visibleRows()));
-            break;
-        default:
-            break;
-        }
-    });
+    if (watched == viewer)
+        qtu::guarded("CCodeEditView::eventFilter", [&] { consumed = filterViewer(event); });
+    else if (watched == lineGutter)
+        qtu::guarded("CCodeEditView::eventFilter", [&] { consumed = filterLineGutter(event); });
     return consumed;
+}
+
+bool CCodeEditView::Impl::filterLineGutter(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        // A number stands for its line: the press lands at the left edge of
+        // the text, at the same height (the gutter and the viewer share
+        // their top).
+        const QMouseEvent* mouse = static_cast<QMouseEvent*>(event);
+        return filterMouse(event, QPointF(0, mouse->position().y()));
+    }
+    default:
+        return false;
+    }
+}
+
+bool CCodeEditView::Impl::filterMouse(QEvent* event, const QPointF& at)
+{
+    const QMouseEvent* mouse = static_cast<QMouseEvent*>(event);
+    const QMouseEvent moved(mouse->type(), at, viewer->mapToGlobal(at), mouse->button(),
+                            mouse->buttons(), mouse->modifiers());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        mousePress(moved);
+        return true;
+    case QEvent::MouseButtonDblClick:
+        mouseDoubleClick(moved);
+        return true;
+    case QEvent::MouseMove:
+        mouseMove(moved);
+        return true;
+    case QEvent::MouseButtonRelease:
+        autoScrollTimer->stop();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CCodeEditView::Impl::filterViewer(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return filterMouse(event, static_cast<QMouseEvent*>(event)->position());
+    case QEvent::DragEnter:
+        return dragEnter(static_cast<QDragEnterEvent*>(event));
+    case QEvent::DragMove:
+        return dragMove(static_cast<QDragMoveEvent*>(event));
+    case QEvent::DragLeave:
+        autoScrollTimer->stop();
+        setDragAndDrop(false);
+        return true;
+    case QEvent::Drop:
+        return drop(static_cast<QDropEvent*>(event));
+    case QEvent::Resize:
+        setScrollRanges(width, rows);
+        model->getCursor().setPageSize(std::max(1u, visibleRows()));
+        return false;
+    default:
+        return false;
+    }
 }
 
 void CCodeEditView::Impl::mousePress(const QMouseEvent& event)

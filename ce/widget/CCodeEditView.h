@@ -1,7 +1,8 @@
 // The frame that fills the editor widget: the text viewer with its scroll
-// bars (and room for the gutters beside it). It turns keys, mouse, wheel and
-// drops into calls of the controler or into scrolling, and keeps the painted
-// text, the scroll bars and the cursor's visibility in step with the model.
+// bars and the marker and line-number gutters beside it. It turns keys,
+// mouse, wheel and drops into calls of the controler or into scrolling, and
+// keeps the painted text, the gutters, the scroll bars and the cursor's
+// visibility in step with the model.
 // It never edits the text itself, so a host controler sees every intent.
 #pragma once
 
@@ -17,6 +18,7 @@ namespace ce {
 
 class CCodeEditModel;
 class CCoordinateConverter;
+class CLinesViewer;
 class CTextViewer;
 class ICodeEditControler;
 struct IContextMenuProvider;
@@ -39,6 +41,7 @@ public:
     // The parts the widget's helpers (gutters, pop-ups) work with.
     CTextViewer* getTextViewer() const;
     CCoordinateConverter* getConverter() const;
+    CLinesViewer* getLinesViewer() const;
     QScrollBar* getVerticalScrollBar() const;
     QScrollBar* getHorizontalScrollBar() const;
     bool isAutoScrolling() const;

@@ -16,6 +16,7 @@
 
 namespace {
 
+using viewtest::PaintSpy;
 using viewtest::ViewFixture;
 
 const QRgb white = qRgb(255, 255, 255);
@@ -170,7 +171,9 @@ namespace {
 // whatever fractional advance the font has.
 TEST_F(ViewerPixels, LongWordsStayOnTheGrid)
 {
-    setText(std::wstring(40, L'm') + L"\n");
+    // As long a word as the viewer shows whole.
+    const int n = std::min(40, viewer()->width() / cw() - 4);
+    setText(std::wstring(static_cast<std::size_t>(n), L'm') + L"\n");
     model->doMoveTextCursor(2, 1, 0);
     viewer()->hideCursor();
     const QImage image = grab();
@@ -181,8 +184,8 @@ TEST_F(ViewerPixels, LongWordsStayOnTheGrid)
                     return true;
         return false;
     };
-    EXPECT_TRUE(inkBetween(39 * cw(), 40 * cw()));
-    EXPECT_FALSE(inkBetween(40 * cw() + 1, 44 * cw()));
+    EXPECT_TRUE(inkBetween((n - 1) * cw(), n * cw()));
+    EXPECT_FALSE(inkBetween(n * cw() + 1, (n + 4) * cw()));
 }
 
 } // namespace
@@ -294,18 +297,6 @@ TEST_F(ViewerPixels, InvisibleCharactersShowInGrey)
 } // namespace
 
 namespace {
-
-// Collects the regions the viewer paints.
-struct PaintSpy : QObject
-{
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 TEST_F(ViewFixture, AKeystrokeRepaintsOnlyTheRowsItChanged)
 {

@@ -12,6 +12,8 @@
 #include "ce/widget/CTextViewer.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -117,6 +119,18 @@ private:
     }
 
     ce::CCodeEditModel* m_model;
+};
+
+// Collects the regions a widget paints.
+struct PaintSpy : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 class ViewFixture : public ::testing::Test
