@@ -7,6 +7,7 @@
 #include "ce/model/commands/CCmdUndoRedo.h"
 #include "ce/model/commands/CaseCommands.h"
 #include "ce/model/commands/ClipboardCommands.h"
+#include "ce/model/commands/CodeAssistCommands.h"
 #include "ce/model/commands/CursorCommands.h"
 #include "ce/model/commands/DialogCommands.h"
 #include "ce/model/commands/FileCommands.h"
@@ -228,12 +229,13 @@ void CCodeEditDefaultControler::onSave(const std::string& fileName, int format)
 
 void CCodeEditDefaultControler::onInvokeCodeAssist()
 {
-    notAvailable("onInvokeCodeAssist");
+    d->execute(new CCmdInvokeCodeAssist(d->edit));
 }
 
-void CCodeEditDefaultControler::onInsertTemplate(unsigned int, unsigned int, const std::wstring&)
+void CCodeEditDefaultControler::onInsertTemplate(unsigned int line, unsigned int column,
+                                                 const std::wstring& name)
 {
-    notAvailable("onInsertTemplate");
+    d->execute(new CCmdInsertTemplate(d->edit, line, column, name));
 }
 
 void CCodeEditDefaultControler::onInsertTemplate(const std::wstring& name)

@@ -10,6 +10,7 @@
 #include "ce/text/CTextRows.h"
 #include "ce/text/CTextSelection.h"
 #include "ce/text/TextConversions.h"
+#include "ce/widget/CCodeAssistDialog.h"
 #include "ce/widget/CCodeEditPrinter.h"
 #include "ce/widget/CCoordinateConverter.h"
 #include "ce/widget/CDefaultContextMenuProvider.h"
@@ -17,6 +18,7 @@
 #include "ce/widget/CGoToDialog.h"
 #include "ce/widget/CLinesViewer.h"
 #include "ce/widget/CTextViewer.h"
+#include "ce/widget/CodeAssist.h"
 #include "ce/widget/IContextMenuProvider.h"
 #include "qtu/EventGuard.h"
 
@@ -58,6 +60,7 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public QObject
     CCodeEditModel* model = nullptr;
     ICodeEditControler* controler = nullptr;
     IContextMenuProvider* contextMenuProvider = nullptr;
+    CCodeAssistDialog* codeAssist = nullptr;
 
     // The text's size as last announced: rows and widest row in columns.
     unsigned rows = 1;
@@ -100,6 +103,8 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public QObject
     void handlePlainKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void move(int code, Qt::KeyboardModifiers modifiers);
     void insertTyped(const QString& text);
+    void offerCodeAssist();
+    void closeCodeAssist();
 
     void mousePress(const QMouseEvent& event);
     void mouseDoubleClick(const QMouseEvent& event);
@@ -163,6 +168,7 @@ CCodeEditView::CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCo
     d->grid->addWidget(d->viewer, 1, 1);
     d->grid->addLayout(d->gutterBox, 1, 0);
 
+    d->codeAssist = new CCodeAssistDialog(controler, this);
     d->autoScrollTimer = new QTimer(this);
     d->setScrollRanges(1, 1);
 
@@ -179,6 +185,8 @@ CCodeEditView::CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCo
 CCodeEditView::~CCodeEditView()
 {
     d->autoScrollTimer->stop();
+    delete d->codeAssist;
+    d->codeAssist = nullptr;
     d->viewer->removeEventFilter(d.get());
     d->lineGutter->removeEventFilter(d.get());
     d->model->uregisterObserver(d.get());
@@ -242,6 +250,7 @@ bool CCodeEditView::isAutoScrolling() const
 
 void CCodeEditView::Impl::notifyDataChanged()
 {
+    closeCodeAssist();
     viewer->updateChangedRows();
 }
 
@@ -254,6 +263,7 @@ void CCodeEditView::Impl::notifySizeOfDataChanged(unsigned newRows, unsigned new
 
 void CCodeEditView::Impl::notifyCursorPositionChanged(unsigned, unsigned)
 {
+    closeCodeAssist();
     viewer->showCursor();
     ensureCursorVisible();
     viewer->updateCursorArea();
@@ -451,6 +461,9 @@ bool CCodeEditView::Impl::handleControlKey(int key, Qt::KeyboardModifiers modifi
     case Qt::Key_B:
         move(MoveMatchingBracket, modifiers);
         break;
+    case Qt::Key_Space:
+        offerCodeAssist();
+        break;
     case Qt::Key_A:
         controler->onSelectAll();
         break;
@@ -594,6 +607,23 @@ void CCodeEditView::Impl::insertTyped(const QString& text)
     const QString typed = wstring2QString(QString2wstring(text));
     const CPositionInText p = model->doGetTextCursorPosition();
     controler->onInsertText(typed, p.line, p.column, StreamText);
+    if (model->isAutoComplete())
+        offerCodeAssist();
+}
+
+void CCodeEditView::Impl::offerCodeAssist()
+{
+    runCodeAssist(*model, *controler, *codeAssist, *viewer, *converter);
+}
+
+void CCodeEditView::Impl::closeCodeAssist()
+{
+    // What the list offers was taken from the text as it stood: a change
+    // made while it is open (by the host) ends the offer.
+    if (codeAssist && codeAssist->isVisible()) {
+        codeAssist->hide();
+        codeAssist->clear();
+    }
 }
 
 // ---------------------------------------------------------------------------

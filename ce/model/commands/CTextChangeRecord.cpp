@@ -88,6 +88,21 @@ CTextRange CTextChangeRecord::insert(CCodeEditModel& model, const std::wstring& 
     return range;
 }
 
+CTextRange CTextChangeRecord::insertTemplate(CCodeEditModel& model, const std::wstring& name,
+                                             unsigned line, unsigned column)
+{
+    const CTextRange range = model.doInsertTemplate(line, column, name);
+    if (range.isNone() || range.isEmpty())
+        return range;
+    // The range starts where any fill into virtual space began, so its text
+    // put back at its start repeats the insertion exactly.
+    std::wstring text = model.doGetText(range.start.line, range.start.column, range.end.line,
+                                        range.end.column, StreamText);
+    m_steps.push_back(
+        Step{true, range.start, range, std::move(text), StreamText, CTextRange(), {}});
+    return range;
+}
+
 CTextRange CTextChangeRecord::appendLine(CCodeEditModel& model, const std::wstring& text)
 {
     const CPositionInText end(

@@ -32,6 +32,10 @@ public:
     // Inserts text (doInsertText) and records it; returns the inserted range.
     CTextRange insert(CCodeEditModel& model, const std::wstring& text, unsigned line,
                       unsigned column, int columnFlag);
+    // Inserts the named template (doInsertTemplate) and records the text it
+    // put there, blanks filled before it included; returns that range.
+    CTextRange insertTemplate(CCodeEditModel& model, const std::wstring& name, unsigned line,
+                              unsigned column);
     // Appends text as a new last line (doApptoLine) and records it.
     CTextRange appendLine(CCodeEditModel& model, const std::wstring& text);
     // Deletes (doDeleteText) and records the range the model resolved, so

@@ -549,18 +549,6 @@ TEST(CCodeEditDefaultControler, ShortHandlersForwardToTheFullOnes)
     EXPECT_EQ(L"", textOf(edit));
 }
 
-TEST(CCodeEditDefaultControler, HandlersWithoutTheirCommandSaySo)
-{
-    CCodeEdit edit(nullptr);
-    ce::CCodeEditDefaultControler controler(&edit);
-    try {
-        controler.onInvokeCodeAssist();
-        FAIL() << "code assist did nothing";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("onInvokeCodeAssist"));
-    }
-}
-
 TEST(CCodeEditDefaultControler, SettingsCursorAndSelectionCommands)
 {
     CCodeEdit edit(nullptr);

@@ -1,0 +1,3 @@
+entity
+Entity declaration
+entity E is end E;

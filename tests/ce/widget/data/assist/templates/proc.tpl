@@ -1,0 +1,3 @@
+process
+
+process begin end process;

@@ -1,0 +1,3 @@
+package
+Package
+package P is end P;
