@@ -375,3 +375,19 @@ TEST_F(CodeAssist, InsertTemplateUndoAndRedoAtTheFirstPlace)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CodeAssist, TheCodeAssistCommandChangesNoText)
+{
+    edit->insertText(QStringLiteral("ab"), 1, 1, 0);
+    edit->setReadOnly(true);
+    ce::CCodeEditDefaultControler controler(edit.get());
+    EXPECT_NO_THROW(controler.onInvokeCodeAssist()); // runs in read-only mode too
+    EXPECT_EQ(text(), L"ab");
+    edit->setReadOnly(false);
+    model->doUndo(); // passes over it to the insertion
+    EXPECT_EQ(text(), L"");
+}
+
+} // namespace
