@@ -33,6 +33,7 @@ CTextChangeRecord::AutoIndentOff::~AutoIndentOff()
 void CTextChangeRecord::clear()
 {
     m_ran = false;
+    m_noted = false;
     m_steps.clear();
     m_before = State();
     m_after = State();
@@ -69,6 +70,7 @@ void CTextChangeRecord::noteBefore(CCodeEditModel& model)
 
 void CTextChangeRecord::noteAfter(CCodeEditModel& model)
 {
+    m_noted = true;
     m_after = stateOf(model);
 }
 
@@ -210,8 +212,13 @@ void CTextChangeRecord::keepDeletion(const CCodeEditModel::DeleteResult& result,
 
 void CTextChangeRecord::revert(CCodeEditModel& model) const
 {
-    if (m_steps.empty())
+    if (m_steps.empty()) {
+        // A run that changed no text may still have moved the cursor or
+        // the selection.
+        if (m_noted)
+            restore(model, m_before);
         return;
+    }
     AutoIndentOff plain(model);
     for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
         if (step->inserted) {
@@ -232,8 +239,11 @@ void CTextChangeRecord::revert(CCodeEditModel& model) const
 
 void CTextChangeRecord::replay(CCodeEditModel& model) const
 {
-    if (m_steps.empty())
+    if (m_steps.empty()) {
+        if (m_noted)
+            restore(model, m_after);
         return;
+    }
     AutoIndentOff plain(model);
     for (const Step& step : m_steps) {
         if (step.inserted)

@@ -122,6 +122,7 @@ private:
     State m_before;
     State m_after;
     bool m_ran = false;
+    bool m_noted = false; // a run noted its states before and after
 };
 
 } // namespace ce

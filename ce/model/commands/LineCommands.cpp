@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ce {
 
@@ -55,6 +56,54 @@ unsigned shiftedLeft(unsigned column, const CTextRange& removed)
     return removed.start.column;
 }
 
+// The cursor and an active selection, kept on their text while comment
+// strings go in or come out of lines: a position behind a change moves with
+// it, one inside a removed string goes to its start.
+class PositionsOnText
+{
+public:
+    explicit PositionsOnText(CCodeEditModel& m)
+        : m_cursor(m.doGetTextCursorPosition()), m_selected(m.doIsSelection()),
+          m_selection(m_selected ? m.doGetSelection() : CTextRange()),
+          m_block(m_selected && m.doIsColumnMode())
+    {
+    }
+
+    void inserted(const CTextRange& range)
+    {
+        for (CPositionInText* p : positions())
+            if (p->line == range.start.line && p->column > range.start.column)
+                p->column += width(range);
+    }
+    void removed(const CTextRange& range)
+    {
+        for (CPositionInText* p : positions())
+            if (p->line == range.start.line)
+                p->column = shiftedLeft(p->column, range);
+    }
+
+    void apply(CCodeEditModel& m) const
+    {
+        if (m_selected)
+            m.doSelectText(m_selection.start.line, m_selection.start.column, m_selection.end.line,
+                           m_selection.end.column, m_block ? SelectColumn : 0, MoveToPosition);
+        m.doMoveTextCursor(m_cursor.line, m_cursor.column, MoveToPosition);
+    }
+
+private:
+    std::vector<CPositionInText*> positions()
+    {
+        if (m_selected)
+            return {&m_cursor, &m_selection.start, &m_selection.end};
+        return {&m_cursor};
+    }
+
+    CPositionInText m_cursor;
+    bool m_selected;
+    CTextRange m_selection;
+    bool m_block;
+};
+
 } // namespace
 
 // ---- comment --------------------------------------------------------------
@@ -80,9 +129,11 @@ struct CCmdComment::Impl
             if (column < m.doCharacter2character(at.line, at.column, line))
                 at = CPositionInText(line, column);
         }
+        PositionsOnText kept(m);
         for (unsigned line = lines.first; line <= lines.second; ++line)
-            record.insert(m, prefix, line, m.doCharacter2character(at.line, at.column, line),
-                          StreamText);
+            kept.inserted(record.insert(
+                m, prefix, line, m.doCharacter2character(at.line, at.column, line), StreamText));
+        kept.apply(m);
     }
 };
 
@@ -126,14 +177,17 @@ struct CCmdUncomment::Impl
             return;
         // Read from the line itself, so the user's last search stays the
         // one that F3 repeats.
+        PositionsOnText kept(m);
         for (unsigned line = lines.first; line <= lines.second; ++line) {
             const std::size_t at = m.doGetLine(line).find(prefix);
             if (at == std::wstring::npos)
                 continue;
             const unsigned column = static_cast<unsigned>(at) + 1;
-            record.remove(m, line, column, line, column + static_cast<unsigned>(prefix.size()),
-                          StreamText, 0);
+            kept.removed(record.remove(m, line, column, line,
+                                       column + static_cast<unsigned>(prefix.size()), StreamText,
+                                       0));
         }
+        kept.apply(m);
     }
 };
 

@@ -38,7 +38,7 @@ struct LineCase
 
 // Tab size 4, indent size 4, expand tabs on, comment string "--".
 const LineCase lineCases[] = {
-    {"comment the cursor's line", Comment, L"a\nb", {1, 2}, {}, false, L"--a\nb", {1, 2}, {}},
+    {"comment the cursor's line", Comment, L"a\nb", {1, 2}, {}, false, L"--a\nb", {1, 4}, {}},
     {"comment at the leftmost indentation",
      Comment,
      L"    a\n  b\n        c",
@@ -65,7 +65,7 @@ const LineCase lineCases[] = {
      false,
      L"--  a\n--\n--  b",
      {1, 1},
-     {1, 1, 3, 3}},
+     {1, 1, 3, 5}},
     {"comment over tabs and spaces keeps one display column",
      Comment,
      L"\tx\n    y",
@@ -74,7 +74,7 @@ const LineCase lineCases[] = {
      false,
      L"\t--x\n    --y",
      {1, 1},
-     {1, 1, 2, 6}},
+     {1, 1, 2, 8}},
     {"comment by display column; a tab is not split",
      Comment,
      L"\t\tx\n  y",
@@ -83,7 +83,7 @@ const LineCase lineCases[] = {
      false,
      L"--\t\tx\n  --y",
      {1, 1},
-     {1, 1, 2, 4}},
+     {1, 1, 2, 6}},
     {"uncomment where the string first stands",
      Uncomment,
      L"--a\n  --b\nc -- d--\ne",
