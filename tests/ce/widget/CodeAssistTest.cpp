@@ -15,7 +15,9 @@
 #include "ce/widget/CTextViewer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFocusEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -388,6 +390,56 @@ TEST_F(CodeAssist, TheCodeAssistCommandChangesNoText)
     edit->setReadOnly(false);
     model->doUndo(); // passes over it to the insertion
     EXPECT_EQ(text(), L"");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CodeAssist, OtherKeysCloseTheListAndActInTheText)
+{
+    type("el");
+    ASSERT_TRUE(popup->isVisible());
+    press(Qt::Key_Left);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(cursor(), CPositionInText(1, 2));
+
+    edit->moveTextCursor(1, 3);
+    press(Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(popup->isVisible());
+    press(Qt::Key_Tab); // indents, as in the text
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_NE(text(), L"el");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CodeAssistLanguage, ALoadedFileOffersItsLanguagesTemplatesAndKeywords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("unit.vhd"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("  ent");
+    file.close();
+
+    ce::CCodeEdit edit(nullptr);
+    edit.resize(400, 300);
+    edit.show();
+    edit.load(path.toStdString());
+    edit.moveTextCursor(1, 6);
+    ce::CTextViewer* viewer = edit.findChild<ce::CCodeEditView*>()->getTextViewer();
+    auto* popup = edit.findChild<ce::CCodeAssistDialog*>();
+    QTest::keyClick(viewer, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_EQ(popup->topLevelItemCount(), 2);
+    EXPECT_EQ(popup->topLevelItem(0)->text(0), QStringLiteral("entity - entity declaration"));
+    EXPECT_EQ(popup->topLevelItem(1)->text(0), QStringLiteral("entity"));
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_EQ(edit.getModel()->doGetLine(1).substr(0, 17), L"  entity name is ");
 }
 
 } // namespace
