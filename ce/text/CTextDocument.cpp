@@ -454,11 +454,18 @@ unsigned CTextDocument::character2column(const std::wstring& text, unsigned p) c
     const unsigned tab = d->tabSize;
     unsigned col = 1;
     const unsigned inText = std::min(p == 0 ? 0u : p - 1, length(text));
-    for (unsigned k = 0; k < inText; ++k) {
-        if (text[k] == L'\t')
+    // Runs without a tab count one column a character; only tabs need a
+    // step of their own (a load measures every line this way).
+    const wchar_t* const data = text.data();
+    for (unsigned k = 0; k < inText;) {
+        const wchar_t* found = std::wmemchr(data + k, L'\t', inText - k);
+        const unsigned next = found ? static_cast<unsigned>(found - data) : inText;
+        col += next - k;
+        k = next;
+        if (k < inText) {
             col += tab - (col - 1) % tab;
-        else
-            col += 1;
+            ++k;
+        }
     }
     // Past the end the line goes on with one-column blanks.
     if (p > 0 && p - 1 > inText)
