@@ -511,3 +511,43 @@ TEST(ContextMenu, DefaultProviderIsSharedAndChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The dialog through the default controler and the real commands.
+TEST(FindDialog, ButtonsSearchAndReplaceInTheEditor)
+{
+    ce::CCodeEdit edit(nullptr);
+    setText(edit, L"abc ABC\nabc");
+    edit.moveTextCursor(1, 1);
+    edit.invokeReplaceDialog();
+    ce::ceFindDialog* form = findDialogsOf(&edit).at(0);
+    form->d_findEdit->setText("ABC");
+
+    form->d_find->click(); // ignores case: the first "abc"
+    EXPECT_EQ(ce::CTextRange(1, 1, 1, 4), edit.getModel()->doGetSelection());
+    EXPECT_EQ(ce::CPositionInText(1, 4), cursorOf(edit));
+
+    form->d_replaceEdit->setText("x");
+    form->d_replace->click(); // replaces that hit and finds the next
+    EXPECT_EQ(L"x ABC\nabc", edit.getModel()->doGetAllText());
+    EXPECT_EQ(ce::CTextRange(1, 3, 1, 6), edit.getModel()->doGetSelection());
+
+    form->d_matchCase->setChecked(true);
+    form->d_findEdit->setText("abc");
+    form->d_replaceEdit->setText("yy");
+    edit.moveTextCursor(1, 1);
+    form->d_replaceAll->click(); // every occurrence, with case
+    EXPECT_EQ(L"x ABC\nyy", edit.getModel()->doGetAllText());
+
+    form->d_regularExp->setChecked(true);
+    form->d_findEdit->setText("(");
+    EXPECT_NO_THROW(form->d_find->click()); // an invalid pattern stays in the dialog
+    EXPECT_NO_THROW(form->d_replaceAll->click());
+    EXPECT_EQ(L"x ABC\nyy", edit.getModel()->doGetAllText());
+
+    edit.Undo();
+    EXPECT_EQ(L"x ABC\nabc", edit.getModel()->doGetAllText());
+}
+
+} // namespace
