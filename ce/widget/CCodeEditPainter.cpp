@@ -10,11 +10,12 @@
 #include "ce/widget/CCoordinateConverter.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QString>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ce {
 
@@ -29,24 +30,25 @@ struct CCodeEditPainter::Impl
 {
     CCodeEditModel* model = nullptr;
     CCoordinateConverter* converter = nullptr;
-    // Style fonts adjusted to the grid, by the font's key.
-    QHash<QString, QFont> gridFonts;
+    // Style fonts and their versions adjusted to the grid. A language has a
+    // few fonts, and comparing fonts is cheap where building a font's key
+    // text on every run of every painted row is not.
+    std::vector<std::pair<QFont, QFont>> gridFonts;
 
     // The font with its letter spacing set so that every character advances
     // exactly one cell: a text drawn in one piece then stays on the grid,
     // whatever fractional advance the font has.
     const QFont& gridFont(const QFont& font)
     {
-        const QString key = font.key();
-        auto it = gridFonts.find(key);
-        if (it == gridFonts.end()) {
-            QFont adjusted(font);
-            const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('a'));
-            adjusted.setLetterSpacing(QFont::AbsoluteSpacing,
-                                      qreal(converter->getCharWidth()) - advance);
-            it = gridFonts.insert(key, adjusted);
-        }
-        return it.value();
+        for (const std::pair<QFont, QFont>& known : gridFonts)
+            if (known.first == font)
+                return known.second;
+        QFont adjusted(font);
+        const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('a'));
+        adjusted.setLetterSpacing(QFont::AbsoluteSpacing,
+                                  qreal(converter->getCharWidth()) - advance);
+        gridFonts.emplace_back(font, adjusted);
+        return gridFonts.back().second;
     }
 
     // Draws `text` in the colour of invisible marks and gives the pen back.
