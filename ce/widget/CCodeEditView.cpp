@@ -1,5 +1,8 @@
 #include "ce/widget/CCodeEditView.h"
 
+#include "ce/markers/CMarkerType.h"
+#include "ce/markers/CMarkers.h"
+#include "ce/markers/CMarkersObserver.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/EditCodes.h"
@@ -17,6 +20,7 @@
 #include "ce/widget/CFindDialog.h"
 #include "ce/widget/CGoToDialog.h"
 #include "ce/widget/CLinesViewer.h"
+#include "ce/widget/CMarkersViewer.h"
 #include "ce/widget/CTextViewer.h"
 #include "ce/widget/CodeAssist.h"
 #include "ce/widget/IContextMenuProvider.h"
@@ -46,7 +50,7 @@ const int autoScrollInterval = 100;
 
 } // namespace
 
-struct CCodeEditView::Impl : public CCodeEditModelObserver, public QObject
+struct CCodeEditView::Impl : public CCodeEditModelObserver, public CMarkersObserver, public QObject
 {
     CCodeEditView* view = nullptr;
     QGridLayout* grid = nullptr;
@@ -55,6 +59,7 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public QObject
     QScrollBar* vBar = nullptr;
     QScrollBar* hBar = nullptr;
     CLinesViewer* lineGutter = nullptr;
+    CMarkersViewer* markerGutter = nullptr;
     std::unique_ptr<CCoordinateConverter> converter;
     QTimer* autoScrollTimer = nullptr;
     CCodeEditModel* model = nullptr;
@@ -79,6 +84,12 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public QObject
     void notifyDataChanged() override;
     void notifySizeOfDataChanged(unsigned rows, unsigned width) override;
     void notifyCursorPositionChanged(unsigned line, unsigned column) override;
+
+    // Markers observer: the marker gutter looks at its rows once the
+    // changes are done (an edit moves every marker below it).
+    void notifyAddMarker(CMarker* marker) override;
+    void notifyBeforeRemoveMarker(CMarker* marker) override;
+    void notifyMoveMarker(CMarker* marker) override;
 
     // Filters the text viewer's mouse, drop and resize events and the
     // line-number gutter's mouse events.
@@ -126,6 +137,7 @@ CCodeEditView::CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCo
     d->view = this;
     d->model = model;
     model->registerObserver(d.get());
+    model->getMarkers().registerObserver(d.get());
     d->controler = controler;
     setLineWidth(1);
 
@@ -151,6 +163,13 @@ CCodeEditView::CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCo
     d->gutterBox = new QHBoxLayout();
     d->gutterBox->setContentsMargins(0, 0, 0, 0);
     d->gutterBox->setSpacing(0);
+
+    // Wide enough for a symbol of the row's height and the separator.
+    d->markerGutter = new CMarkersViewer(this, controler, model, d->converter.get());
+    d->markerGutter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    d->markerGutter->setFixedWidth(
+        std::max(20, static_cast<int>(d->converter->getLineHeight()) + 2));
+    d->gutterBox->addWidget(d->markerGutter, 16);
 
     // Its width follows the line count (updateChangedRows fixes it).
     d->lineGutter = new CLinesViewer(this, controler, model, d->converter.get());
@@ -190,10 +209,13 @@ CCodeEditView::~CCodeEditView()
     d->viewer->removeEventFilter(d.get());
     d->lineGutter->removeEventFilter(d.get());
     d->model->uregisterObserver(d.get());
+    d->model->getMarkers().uregisterObserver(d.get());
     // The viewer and the gutters go before the converter they paint with:
     // losing the focus on the way out still asks it where the caret is.
     delete d->lineGutter;
     d->lineGutter = nullptr;
+    delete d->markerGutter;
+    d->markerGutter = nullptr;
     delete d->viewer;
     d->viewer = nullptr;
 }
@@ -228,6 +250,11 @@ CCoordinateConverter* CCodeEditView::getConverter() const
 CLinesViewer* CCodeEditView::getLinesViewer() const
 {
     return d->lineGutter;
+}
+
+CMarkersViewer* CCodeEditView::getMarkersViewer() const
+{
+    return d->markerGutter;
 }
 
 QScrollBar* CCodeEditView::getVerticalScrollBar() const
@@ -299,6 +326,28 @@ void CCodeEditView::Impl::updateGutters()
 {
     lineGutter->setFirstRow(viewer->getFirstRow());
     lineGutter->updateChangedRows();
+    markerGutter->setFirstRow(viewer->getFirstRow());
+    markerGutter->updateChangedRows();
+}
+
+// ---------------------------------------------------------------------------
+// Marker notifications
+
+void CCodeEditView::Impl::notifyAddMarker(CMarker*)
+{
+    markerGutter->scheduleUpdateChangedRows();
+}
+
+void CCodeEditView::Impl::notifyBeforeRemoveMarker(CMarker*)
+{
+    markerGutter->scheduleUpdateChangedRows();
+}
+
+void CCodeEditView::Impl::notifyMoveMarker(CMarker*)
+{
+    // Also a marker shown again on another line (the executed line): its
+    // old row must lose the symbol.
+    markerGutter->scheduleUpdateChangedRows();
 }
 
 void CCodeEditView::Impl::scrollTo(int column, int row)
@@ -588,6 +637,15 @@ void CCodeEditView::Impl::handlePlainKey(int key, Qt::KeyboardModifiers modifier
         break;
     case Qt::Key_PageDown:
         move(MovePageDown, modifiers);
+        break;
+    case Qt::Key_Pause:
+        if (model->getMarkers().getMarkers(MARKER_EXECUTED_LINE).empty())
+            controler->onShowExecutedLine(model->getCursor().getLine());
+        else
+            controler->onHideExecutedLine();
+        break;
+    case Qt::Key_F9:
+        CMarkersViewer::toggleBreakpoint(*controler, *model, model->getCursor().getLine());
         break;
     case Qt::Key_F3:
         controler->onFindText(model->doGetLastSearchedText(), 0, 0,

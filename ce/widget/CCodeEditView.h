@@ -19,6 +19,7 @@ namespace ce {
 class CCodeEditModel;
 class CCoordinateConverter;
 class CLinesViewer;
+class CMarkersViewer;
 class CTextViewer;
 class ICodeEditControler;
 struct IContextMenuProvider;
@@ -42,6 +43,7 @@ public:
     CTextViewer* getTextViewer() const;
     CCoordinateConverter* getConverter() const;
     CLinesViewer* getLinesViewer() const;
+    CMarkersViewer* getMarkersViewer() const;
     QScrollBar* getVerticalScrollBar() const;
     QScrollBar* getHorizontalScrollBar() const;
     bool isAutoScrolling() const;

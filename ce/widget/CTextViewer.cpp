@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <boost/container_hash/hash.hpp>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -196,22 +198,13 @@ void CTextViewer::updateChangedRows()
         update();
 }
 
-namespace {
-
-void combine(std::size_t& seed, std::size_t value)
-{
-    seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
-}
-
-} // namespace
-
 std::size_t CTextViewer::Impl::computeViewSignature() const
 {
     std::size_t seed = 0;
-    combine(seed, firstRow);
-    combine(seed, firstColumn);
-    combine(seed, model->getDocument().getTabSize());
-    combine(seed, model->isShowInvisible() ? 1 : 0);
+    boost::hash_combine(seed, firstRow);
+    boost::hash_combine(seed, firstColumn);
+    boost::hash_combine(seed, model->getDocument().getTabSize());
+    boost::hash_combine(seed, model->isShowInvisible() ? 1 : 0);
     return seed;
 }
 
@@ -223,18 +216,18 @@ std::size_t CTextViewer::Impl::computeRowSignature(unsigned row) const
     const unsigned line = rows.getRow(row).line;
     const CRichString& rich = model->getDocument().getLine(line);
     std::size_t seed = std::hash<std::wstring>()(rich.getText());
-    combine(seed, rich.isDirty() ? 1 : 0);
+    boost::hash_combine(seed, rich.isDirty() ? 1 : 0);
     for (const CRichString::Run& run : rich.getStyles()) {
-        combine(seed, run.first);
-        combine(seed, reinterpret_cast<std::size_t>(run.second));
+        boost::hash_combine(seed, run.first);
+        boost::hash_combine(seed, reinterpret_cast<std::size_t>(run.second));
         if (run.second)
-            combine(seed, run.second->getColor().rgba());
+            boost::hash_combine(seed, run.second->getColor().rgba());
     }
     const CTextSelection& selection = model->getSelection();
     if (selection.isActive()) {
         const std::pair<unsigned, unsigned> span = selection.getLineSpan(line, 1);
-        combine(seed, span.first);
-        combine(seed, span.second);
+        boost::hash_combine(seed, span.first);
+        boost::hash_combine(seed, span.second);
     }
     return seed;
 }

@@ -52,7 +52,10 @@ void paintGutter(QWidget& gutter, const QRect& exposed, unsigned firstRow, unsig
     GutterBand b{-left, -(top % lh), gutter.width(), lh, 0};
     for (unsigned row = range.first; row <= range.second; ++row, b.y += lh) {
         b.line = rows.getRow(row).line;
+        // A symbol stays in its own row, so a row looks the same whether it
+        // is painted alone or with its neighbours.
         p.save();
+        p.setClipRect(0, b.y, w, lh);
         band(p, b);
         p.restore();
     }

@@ -14,16 +14,9 @@
 
 namespace {
 
+using viewtest::linesOf;
 using viewtest::PaintSpy;
 using viewtest::ViewFixture;
-
-std::wstring numberedLines(int count)
-{
-    std::wstring text;
-    for (int i = 1; i < count; ++i)
-        text += L"line\n";
-    return text + L"line";
-}
 
 class LinesGutter : public ViewFixture
 {
@@ -94,7 +87,7 @@ TEST_F(LinesGutter, WidthFollowsTheDigitsOfTheLineCount)
     for (const Step& step : steps) {
         const unsigned last = model->getDocument().getLinesCount();
         model->doDeleteText(1, 1, last, model->doGetLine(last).size() + 1, 0, 0);
-        model->doInsertText(numberedLines(step.lines), 1, 1, 0);
+        model->doInsertText(linesOf(step.lines), 1, 1, 0);
         QApplication::processEvents();
         EXPECT_EQ(gutter()->width(), gutter()->widthForLines(1) + (step.digits - 1) * digit)
             << step.lines;
@@ -105,7 +98,7 @@ TEST_F(LinesGutter, WidthFollowsTheDigitsOfTheLineCount)
 
 TEST_F(LinesGutter, ShowsTheNumbersOfTheVisibleRowsAfterScrolling)
 {
-    setText(numberedLines(100));
+    setText(linesOf(100));
     EXPECT_TRUE(shownBand(0) == expectedBand(1));
     EXPECT_TRUE(shownBand(2) == expectedBand(3));
 
@@ -126,7 +119,7 @@ TEST_F(LinesGutter, ShowsTheNumbersOfTheVisibleRowsAfterScrolling)
 
 TEST_F(LinesGutter, RepaintsOnlyTheNumbersThatChanged)
 {
-    setText(numberedLines(5));
+    setText(linesOf(5));
     model->doMoveTextCursor(3, 2, 0);
     QTest::qWait(20);
     PaintSpy spy;
@@ -156,7 +149,7 @@ TEST_F(LinesGutter, RepaintsOnlyTheNumbersThatChanged)
 
 TEST_F(LinesGutter, APressOnANumberGoesToTheLineAsAPressInTheText)
 {
-    setText(numberedLines(10));
+    setText(linesOf(10));
     controler->calls.clear();
     const QPoint at(gutter()->width() / 2, 2 * lh() + lh() / 2);
     QTest::mousePress(gutter(), Qt::LeftButton, Qt::NoModifier, at);

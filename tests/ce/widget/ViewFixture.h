@@ -2,6 +2,7 @@
 // a window of fixed size, offscreen, with the caret blink off.
 #pragma once
 
+#include "ce/markers/CBreakpointType.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditNullControler.h"
 #include "ce/text/CTextCursor.h"
@@ -101,6 +102,31 @@ public:
     void onRedo() override { record("redo"); }
     void onPrint() override { record("print"); }
     void onClearAllBreakpoints() override { record("clearBreakpoints"); }
+    void onInsertBreakpoint(unsigned line, const std::string& toolTip,
+                            const ce::CBreakpointType& state) override
+    {
+        record("insertBreakpoint", line, "[" + toolTip + "]", state.getName());
+        if (drive)
+            m_model->doInsertBreakpoint(line, toolTip, state);
+    }
+    void onDeleteBreakpoint(unsigned line) override
+    {
+        record("deleteBreakpoint", line);
+        if (drive)
+            m_model->doRemoveBreakpoint(line);
+    }
+    void onShowExecutedLine(unsigned line) override
+    {
+        record("showExecutedLine", line);
+        if (drive)
+            m_model->doShowExecutedLine(line);
+    }
+    void onHideExecutedLine() override
+    {
+        record("hideExecutedLine");
+        if (drive)
+            m_model->doHideExecutedLine();
+    }
     void onInvokeReplaceDialog() override { record("replaceDialog"); }
     void onMakeUppercaseText() override { record("upper"); }
     void onMakeLowercaseText() override { record("lower"); }
@@ -120,6 +146,15 @@ private:
 
     ce::CCodeEditModel* m_model;
 };
+
+// count lines of "line", without a line end after the last.
+inline std::wstring linesOf(int count)
+{
+    std::wstring text;
+    for (int i = 1; i < count; ++i)
+        text += L"line\n";
+    return text + L"line";
+}
 
 // Collects the regions a widget paints.
 struct PaintSpy : QObject
