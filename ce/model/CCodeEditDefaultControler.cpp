@@ -19,21 +19,9 @@
 #include "ce/widget/CCodeEdit.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace ce {
-
-namespace {
-
-// The commands of these handlers are not part of the editor yet.
-[[noreturn]] void notAvailable(const char* handler)
-{
-    throw std::logic_error(std::string("CCodeEditDefaultControler::") + handler +
-                           " is not available yet");
-}
-
-} // namespace
 
 struct CCodeEditDefaultControler::Impl
 {
@@ -209,7 +197,7 @@ void CCodeEditDefaultControler::onRedo()
 
 void CCodeEditDefaultControler::onPrint()
 {
-    notAvailable("onPrint");
+    d->execute(new CCmdPrint(d->edit));
 }
 
 void CCodeEditDefaultControler::onSetAutoIndentMode(AutoIndentMode mode)

@@ -27,17 +27,6 @@
 
 namespace ce {
 
-namespace {
-
-// Operations whose parts (view, markers, dialogs) are built later fail
-// loudly rather than doing nothing.
-[[noreturn]] void notAvailable(const char* operation)
-{
-    throw std::logic_error(std::string("CCodeEdit::") + operation + " is not available yet");
-}
-
-} // namespace
-
 struct CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
 {
     Impl(CCodeEdit* owner, ICodeEditControler* given)

@@ -28,4 +28,11 @@ void CCmdInvokeGoToDialog::Do()
     m_edit->invokeGoToDialog();
 }
 
+CCmdPrint::CCmdPrint(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit) {}
+
+void CCmdPrint::Do()
+{
+    m_edit->print();
+}
+
 } // namespace ce

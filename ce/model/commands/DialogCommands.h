@@ -1,6 +1,7 @@
-// Commands that open the widget's find, replace and go-to dialogs. They
-// change no text: they run in read-only mode too, their Undo does nothing,
-// and a redo opens the dialog again.
+// Commands that open the widget's find, replace and go-to dialogs, and the
+// print command, which asks for a printer and prints. They change no text:
+// they run in read-only mode too, their Undo does nothing, and a redo opens
+// the dialog (prints) again.
 #pragma once
 
 #include "bsc/CCommand.h"
@@ -35,6 +36,17 @@ class CCmdInvokeGoToDialog : public bsc::CCommand
 {
 public:
     explicit CCmdInvokeGoToDialog(CCodeEdit* edit);
+    void Do() override;
+    void Undo() override {}
+
+private:
+    CCodeEdit* m_edit;
+};
+
+class CCmdPrint : public bsc::CCommand
+{
+public:
+    explicit CCmdPrint(CCodeEdit* edit);
     void Do() override;
     void Undo() override {}
 
