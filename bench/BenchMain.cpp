@@ -348,7 +348,12 @@ private:
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
             editor->openShown(path);
             const std::string before = editor->lineText(10);
-            keystroke(*editor, name, "key at line 10 of " + count(lines) + ": letter", "x", 3, "");
+            // Line 10 starts with two tabs. No keyword begins with "q", so our
+            // code assist, which runs after every typed letter, finds nothing
+            // to offer; "x" offers "xnor" and "xor" in its pop-up.
+            keystroke(*editor, name, "key at line 10 of " + count(lines) + ": letter", "q", 3, "");
+            keystroke(*editor, name, "key at line 10 of " + count(lines) + ": letter, completions",
+                      "x", 3, "");
             keystroke(*editor, name, "key at line 10 of " + count(lines) + ": opens comment", "-",
                       1, "-");
             keystroke(*editor, name, "key at line 10 of " + count(lines) + ": opens /* region", "*",
@@ -356,7 +361,7 @@ private:
             if (editor->lineText(10) != before)
                 throw std::runtime_error(editor->name() + ": typing was not undone on line 10");
             editor->openShown(tinyPath);
-            keystroke(*editor, name, "key at line 10 of 100: letter", "x", 3, "");
+            keystroke(*editor, name, "key at line 10 of 100: letter", "q", 3, "");
         }
     }
 
@@ -441,12 +446,13 @@ int usage()
 
 namespace {
 
-// The offscreen platform's note on size hints says nothing about the figures.
+// The offscreen platform's notes on what it cannot do (size hints, raising
+// the completion pop-up, grabbing the keyboard) say nothing about the figures.
 QtMessageHandler defaultHandler = nullptr;
 
 void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (!text.contains("does not support propagateSizeHints"))
+    if (!text.startsWith("This plugin does not support"))
         defaultHandler(type, context, text);
 }
 
