@@ -462,11 +462,13 @@ int main(int argc, char** argv)
 {
     defaultHandler = qInstallMessageHandler(filterMessages);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt warns on every start without a runtime folder; the child processes
+    // share this one, which goes when the run ends.
+    std::unique_ptr<QTemporaryDir> runtime;
     if (!std::getenv("XDG_RUNTIME_DIR")) {
-        // Qt warns on every start without one; the child processes share it.
-        char runtime[] = "/tmp/codeedit-bench-XXXXXX";
-        if (::mkdtemp(runtime))
-            ::setenv("XDG_RUNTIME_DIR", runtime, 1);
+        runtime.reset(new QTemporaryDir(QDir::tempPath() + "/codeedit-bench-XXXXXX"));
+        if (runtime->isValid())
+            ::setenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit().constData(), 1);
     }
     QApplication app(argc, argv);
     try {
