@@ -5,99 +5,76 @@
 
 namespace ce {
 
+CMarkerCommand::CMarkerCommand(CCodeEdit* edit, unsigned int line)
+    : bsc::CCommand(false), m_line(line), m_edit(edit)
+{
+}
+
+CCodeEditModel& CMarkerCommand::model() const
+{
+    return *m_edit->getModel();
+}
+
 CCmdInsertBookmark::CCmdInsertBookmark(CCodeEdit* edit, unsigned int line,
                                        const std::string& toolTip)
-    : bsc::CCommand(false), m_edit(edit), m_line(line), m_toolTip(toolTip)
+    : CMarkerCommand(edit, line), m_toolTip(toolTip)
 {
 }
 
 void CCmdInsertBookmark::Do()
 {
-    m_edit->getModel()->doInsertBookmark(m_line, m_toolTip);
-}
-
-CCmdRemoveBookmark::CCmdRemoveBookmark(CCodeEdit* edit, unsigned int line)
-    : bsc::CCommand(false), m_edit(edit), m_line(line)
-{
+    model().doInsertBookmark(m_line, m_toolTip);
 }
 
 void CCmdRemoveBookmark::Do()
 {
-    m_edit->getModel()->doRemoveBookmark(m_line);
-}
-
-CCmdClearAllBookmarks::CCmdClearAllBookmarks(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit)
-{
+    model().doRemoveBookmark(m_line);
 }
 
 void CCmdClearAllBookmarks::Do()
 {
-    m_edit->getModel()->doClearAllBookmarks();
+    model().doClearAllBookmarks();
 }
 
 CCmdInsertBreakpoint::CCmdInsertBreakpoint(CCodeEdit* edit, unsigned int line,
                                            const std::string& toolTip, const CBreakpointType& state)
-    : bsc::CCommand(false), m_edit(edit), m_line(line), m_toolTip(toolTip), m_state(state)
+    : CMarkerCommand(edit, line), m_toolTip(toolTip), m_state(state)
 {
 }
 
 void CCmdInsertBreakpoint::Do()
 {
-    m_edit->getModel()->doInsertBreakpoint(m_line, m_toolTip, m_state);
-}
-
-CCmdDeleteBreakpoint::CCmdDeleteBreakpoint(CCodeEdit* edit, unsigned int line)
-    : bsc::CCommand(false), m_edit(edit), m_line(line)
-{
+    model().doInsertBreakpoint(m_line, m_toolTip, m_state);
 }
 
 void CCmdDeleteBreakpoint::Do()
 {
-    m_edit->getModel()->doRemoveBreakpoint(m_line);
-}
-
-CCmdClearAllBreakpoints::CCmdClearAllBreakpoints(CCodeEdit* edit)
-    : bsc::CCommand(false), m_edit(edit)
-{
+    model().doRemoveBreakpoint(m_line);
 }
 
 void CCmdClearAllBreakpoints::Do()
 {
-    m_edit->getModel()->doClearAllBreakpoints();
-}
-
-CCmdShowExecutedLine::CCmdShowExecutedLine(CCodeEdit* edit, unsigned int line)
-    : bsc::CCommand(false), m_edit(edit), m_line(line)
-{
+    model().doClearAllBreakpoints();
 }
 
 void CCmdShowExecutedLine::Do()
 {
-    m_edit->getModel()->doShowExecutedLine(m_line);
+    model().doShowExecutedLine(m_line);
 }
-
-CCmdHideExecutedLine::CCmdHideExecutedLine(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit) {}
 
 void CCmdHideExecutedLine::Do()
 {
-    m_edit->getModel()->doHideExecutedLine();
-}
-
-CCmdShowTraceLine::CCmdShowTraceLine(CCodeEdit* edit, unsigned int line)
-    : bsc::CCommand(false), m_edit(edit), m_line(line)
-{
+    model().doHideExecutedLine();
 }
 
 void CCmdShowTraceLine::Do()
 {
-    m_edit->getModel()->doShowTraceLine(m_line);
+    model().doShowTraceLine(m_line);
 }
-
-CCmdHideTraceLine::CCmdHideTraceLine(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit) {}
 
 void CCmdHideTraceLine::Do()
 {
-    m_edit->getModel()->doHideTraceLine();
+    model().doHideTraceLine();
 }
 
 } // namespace ce

@@ -11,126 +11,102 @@
 namespace ce {
 
 class CCodeEdit;
+class CCodeEditModel;
 
-class CCmdInsertBookmark : public bsc::CCommand
+// What every marker command shares: not modifying, nothing to undo, and the
+// editor (and, for most, the line) it acts on.
+class CMarkerCommand : public bsc::CCommand
+{
+public:
+    void Undo() override {}
+
+protected:
+    explicit CMarkerCommand(CCodeEdit* edit, unsigned int line = 0);
+    CCodeEditModel& model() const;
+
+    const unsigned int m_line;
+
+private:
+    CCodeEdit* const m_edit;
+};
+
+class CCmdInsertBookmark : public CMarkerCommand
 {
 public:
     CCmdInsertBookmark(CCodeEdit* edit, unsigned int line, const std::string& toolTip);
     void Do() override;
-    void Undo() override {}
 
 private:
-    CCodeEdit* m_edit;
-    unsigned int m_line;
     std::string m_toolTip;
 };
 
-class CCmdRemoveBookmark : public bsc::CCommand
+class CCmdRemoveBookmark : public CMarkerCommand
 {
 public:
-    CCmdRemoveBookmark(CCodeEdit* edit, unsigned int line);
+    CCmdRemoveBookmark(CCodeEdit* edit, unsigned int line) : CMarkerCommand(edit, line) {}
     void Do() override;
-    void Undo() override {}
-
-private:
-    CCodeEdit* m_edit;
-    unsigned int m_line;
 };
 
-class CCmdClearAllBookmarks : public bsc::CCommand
+class CCmdClearAllBookmarks : public CMarkerCommand
 {
 public:
-    explicit CCmdClearAllBookmarks(CCodeEdit* edit);
+    explicit CCmdClearAllBookmarks(CCodeEdit* edit) : CMarkerCommand(edit) {}
     void Do() override;
-    void Undo() override {}
-
-private:
-    CCodeEdit* m_edit;
 };
 
-class CCmdInsertBreakpoint : public bsc::CCommand
+class CCmdInsertBreakpoint : public CMarkerCommand
 {
 public:
     // The state is copied: the caller's object may change or go.
     CCmdInsertBreakpoint(CCodeEdit* edit, unsigned int line, const std::string& toolTip,
                          const CBreakpointType& state);
     void Do() override;
-    void Undo() override {}
 
 private:
-    CCodeEdit* m_edit;
-    unsigned int m_line;
     std::string m_toolTip;
     CBreakpointType m_state;
 };
 
-class CCmdDeleteBreakpoint : public bsc::CCommand
+class CCmdDeleteBreakpoint : public CMarkerCommand
 {
 public:
-    CCmdDeleteBreakpoint(CCodeEdit* edit, unsigned int line);
+    CCmdDeleteBreakpoint(CCodeEdit* edit, unsigned int line) : CMarkerCommand(edit, line) {}
     void Do() override;
-    void Undo() override {}
-
-private:
-    CCodeEdit* m_edit;
-    unsigned int m_line;
 };
 
-class CCmdClearAllBreakpoints : public bsc::CCommand
+class CCmdClearAllBreakpoints : public CMarkerCommand
 {
 public:
-    explicit CCmdClearAllBreakpoints(CCodeEdit* edit);
+    explicit CCmdClearAllBreakpoints(CCodeEdit* edit) : CMarkerCommand(edit) {}
     void Do() override;
-    void Undo() override {}
-
-private:
-    CCodeEdit* m_edit;
 };
 
-class CCmdShowExecutedLine : public bsc::CCommand
+class CCmdShowExecutedLine : public CMarkerCommand
 {
 public:
-    CCmdShowExecutedLine(CCodeEdit* edit, unsigned int line);
+    CCmdShowExecutedLine(CCodeEdit* edit, unsigned int line) : CMarkerCommand(edit, line) {}
     void Do() override;
-    void Undo() override {}
-
-private:
-    CCodeEdit* m_edit;
-    unsigned int m_line;
 };
 
-class CCmdHideExecutedLine : public bsc::CCommand
+class CCmdHideExecutedLine : public CMarkerCommand
 {
 public:
-    explicit CCmdHideExecutedLine(CCodeEdit* edit);
+    explicit CCmdHideExecutedLine(CCodeEdit* edit) : CMarkerCommand(edit) {}
     void Do() override;
-    void Undo() override {}
-
-private:
-    CCodeEdit* m_edit;
 };
 
-class CCmdShowTraceLine : public bsc::CCommand
+class CCmdShowTraceLine : public CMarkerCommand
 {
 public:
-    CCmdShowTraceLine(CCodeEdit* edit, unsigned int line);
+    CCmdShowTraceLine(CCodeEdit* edit, unsigned int line) : CMarkerCommand(edit, line) {}
     void Do() override;
-    void Undo() override {}
-
-private:
-    CCodeEdit* m_edit;
-    unsigned int m_line;
 };
 
-class CCmdHideTraceLine : public bsc::CCommand
+class CCmdHideTraceLine : public CMarkerCommand
 {
 public:
-    explicit CCmdHideTraceLine(CCodeEdit* edit);
+    explicit CCmdHideTraceLine(CCodeEdit* edit) : CMarkerCommand(edit) {}
     void Do() override;
-    void Undo() override {}
-
-private:
-    CCodeEdit* m_edit;
 };
 
 } // namespace ce
