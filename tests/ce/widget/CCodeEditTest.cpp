@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@ using ce::CTextRange;
 namespace {
 
 using edittest::qs;
+using edittest::RandomRun;
 using edittest::Selection;
 using edittest::setText;
 using edittest::Snapshot;
@@ -315,84 +315,68 @@ TEST(CCodeEdit, RandomEditsUndoneGiveBackTheOriginalText)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        auto pick = [&](unsigned from, unsigned to) {
-            return std::uniform_int_distribution<unsigned>(from, to)(random);
-        };
-        CCodeEdit edit(nullptr);
-        ce::CCodeEditDefaultControler controler(&edit);
-        ce::CCodeEditModel& m = *edit.getModel();
-        const std::wstring original = L"entity e is\n\tport (a : in bit);\nend e;\n\n  x <= y;";
-        setText(edit, original);
+        RandomRun run(seed, L"entity e is\n\tport (a : in bit);\nend e;\n\n  x <= y;");
+        CCodeEdit& edit = run.edit;
+        ce::CCodeEditModel& m = run.m;
         const wchar_t alphabet[] = L"ab \t\n(";
         auto randomText = [&](bool rows) {
             std::wstring text;
-            for (unsigned n = pick(0, 5); n > 0; --n)
-                text += alphabet[pick(0, 5)];
+            for (unsigned n = run.pick(0, 5); n > 0; --n)
+                text += alphabet[run.pick(0, 5)];
             if (rows)
                 text += L'\n';
             return text;
         };
-        auto randomPosition = [&](unsigned& line, unsigned& column) {
-            line = pick(1, m.doGetLinesCount());
-            column = pick(1, static_cast<unsigned>(m.doGetLine(line).size()) + 3);
-        };
 
         for (int step = 0; step < 150; ++step) {
             unsigned l1, c1, l2, c2;
-            switch (pick(0, 10)) {
+            switch (run.pick(0, 10)) {
             case 0:
             case 1:
                 edit.insertText(qs(randomText(false)), 0, 0, 0);
                 break;
             case 2:
-                randomPosition(l1, c1);
+                run.randomPosition(l1, c1);
                 edit.insertText(qs(randomText(false)), l1, c1, 0);
                 break;
             case 3:
-                randomPosition(l1, c1);
+                run.randomPosition(l1, c1);
                 edit.insertText(qs(randomText(true) + randomText(true)), l1, c1, 1);
                 break;
             case 4:
-                randomPosition(l1, c1);
-                randomPosition(l2, c2);
+                run.randomPosition(l1, c1);
+                run.randomPosition(l2, c2);
                 edit.deleteText(l1, c1, l2, c2);
                 break;
             case 5:
                 edit.deleteKey();
                 break;
             case 6:
-                controler.onBackspace();
+                run.controler.onBackspace();
                 break;
             case 7:
-                randomPosition(l1, c1);
+                run.randomPosition(l1, c1);
                 edit.moveTextCursor(l1, c1);
                 break;
             case 8:
-                randomPosition(l1, c1);
-                randomPosition(l2, c2);
-                m.doSelectText(l1, c1, l2, c2, pick(0, 1), 0);
-                if (pick(0, 1))
+                run.randomPosition(l1, c1);
+                run.randomPosition(l2, c2);
+                m.doSelectText(l1, c1, l2, c2, run.pick(0, 1), 0);
+                if (run.pick(0, 1))
                     edit.insertText(qs(randomText(false)), 0, 0, 0);
                 else
                     edit.deleteKey();
                 break;
             case 9:
-                m.doSetMode(pick(0, 1) ? ce::CTextCursor::Overwrite : ce::CTextCursor::Insert);
+                m.doSetMode(run.pick(0, 1) ? ce::CTextCursor::Overwrite : ce::CTextCursor::Insert);
                 break;
             case 10:
-                m.doSetVirtualSpaces(pick(0, 1) != 0);
+                m.doSetVirtualSpaces(run.pick(0, 1) != 0);
                 break;
             }
             ASSERT_EQ(m.doGetLinesCount(), m.getRows().getRowsCount()) << step;
         }
-        const std::wstring edited = textOf(edit);
-        while (edit.UndoPossible())
-            edit.Undo();
-        EXPECT_EQ(original, textOf(edit));
-        while (edit.RedoPossible())
-            edit.Redo();
-        EXPECT_EQ(edited, textOf(edit));
+        run.expectUndoAllRedoAll();
     }
 }
 

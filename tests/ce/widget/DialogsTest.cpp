@@ -1,5 +1,6 @@
 // The find and replace dialog, the go-to dialog, the commands that open them
 // and the default context-menu provider.
+#include "EditFixture.h"
 #include "bsc/CExecutor.h"
 #include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
@@ -31,6 +32,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using edittest::CountingObserver;
 
 namespace {
 
@@ -283,12 +286,6 @@ TEST(FindDialog, WidgetOpensDialogsThatCallItsControler)
 }
 
 // Counts the commands that run through Execute.
-struct CountingObserver : ce::ICodeEditObserver
-{
-    int after = 0;
-    void notifyAfterCommandExecute(ce::CCodeEdit*, bsc::CCommand*) override { ++after; }
-};
-
 TEST(FindDialog, DefaultControlerOpensDialogsThroughCommandsAlsoReadOnly)
 {
     ce::CCodeEdit edit(nullptr);

@@ -13,13 +13,11 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 using ce::CCodeEdit;
 using edittest::qs;
-using edittest::setText;
-using edittest::textOf;
+using edittest::RandomRun;
 
 namespace {
 
@@ -27,37 +25,27 @@ TEST(EditCommands, RandomEditsUndoneGiveBackTheOriginalText)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        auto pick = [&](unsigned from, unsigned to) {
-            return std::uniform_int_distribution<unsigned>(from, to)(random);
-        };
-        CCodeEdit edit(nullptr);
-        ce::CCodeEditDefaultControler controler(&edit);
-        ce::CCodeEditModel& m = *edit.getModel();
-        const std::wstring original = L"Entity E is\n\tPort (a : in bit);\nend e;\n\n  x <= Y;";
-        setText(edit, original);
+        RandomRun run(seed, L"Entity E is\n\tPort (a : in bit);\nend e;\n\n  x <= Y;");
+        CCodeEdit& edit = run.edit;
+        ce::CCodeEditModel& m = run.m;
         m.setTextEncryption(seed % 2 == 0);
-        auto randomPosition = [&](unsigned& line, unsigned& column) {
-            line = pick(1, m.doGetLinesCount());
-            column = pick(1, static_cast<unsigned>(m.doGetLine(line).size()) + 3);
-        };
         auto randomSelection = [&]() {
             unsigned l1, c1, l2, c2;
-            randomPosition(l1, c1);
-            randomPosition(l2, c2);
-            m.doSelectText(l1, c1, l2, c2, pick(0, 1), 0);
+            run.randomPosition(l1, c1);
+            run.randomPosition(l2, c2);
+            m.doSelectText(l1, c1, l2, c2, run.pick(0, 1), 0);
         };
 
         for (int step = 0; step < 120; ++step) {
             unsigned l1, c1, l2, c2, line, column;
-            switch (pick(0, 11)) {
+            switch (run.pick(0, 11)) {
             case 0:
-                randomPosition(line, column);
+                run.randomPosition(line, column);
                 edit.insertText(qs(L"aB\t(\nc"), line, column, 0);
                 break;
             case 1:
-                randomPosition(l1, c1);
-                randomPosition(l2, c2);
+                run.randomPosition(l1, c1);
+                run.randomPosition(l2, c2);
                 edit.deleteText(l1, c1, l2, c2);
                 break;
             case 2:
@@ -68,8 +56,8 @@ TEST(EditCommands, RandomEditsUndoneGiveBackTheOriginalText)
                 randomSelection();
                 edit.copy();
                 m.doDeactivateSelection();
-                randomPosition(line, column);
-                controler.onPasteText(line, column);
+                run.randomPosition(line, column);
+                run.controler.onPasteText(line, column);
                 break;
             case 4:
                 randomSelection();
@@ -77,15 +65,15 @@ TEST(EditCommands, RandomEditsUndoneGiveBackTheOriginalText)
                 break;
             case 5:
             case 6: {
-                randomPosition(l1, c1);
-                randomPosition(l2, c2);
-                randomPosition(line, column);
-                controler.onMoveText(l1, c1, l2, c2, pick(0, 1), line, column);
+                run.randomPosition(l1, c1);
+                run.randomPosition(l2, c2);
+                run.randomPosition(line, column);
+                run.controler.onMoveText(l1, c1, l2, c2, run.pick(0, 1), line, column);
                 break;
             }
             case 7:
                 randomSelection();
-                switch (pick(0, 2)) {
+                switch (run.pick(0, 2)) {
                 case 0:
                     edit.uppercase();
                     break;
@@ -97,9 +85,9 @@ TEST(EditCommands, RandomEditsUndoneGiveBackTheOriginalText)
                 }
                 break;
             case 8:
-                randomPosition(l1, c1);
-                randomPosition(l2, c2);
-                controler.onMakeOpositeCaseText(l1, c1, l2, c2, pick(0, 1));
+                run.randomPosition(l1, c1);
+                run.randomPosition(l2, c2);
+                run.controler.onMakeOpositeCaseText(l1, c1, l2, c2, run.pick(0, 1));
                 break;
             case 9:
                 randomSelection();
@@ -109,20 +97,14 @@ TEST(EditCommands, RandomEditsUndoneGiveBackTheOriginalText)
                 edit.Undo();
                 break;
             case 11:
-                m.doSetVirtualSpaces(pick(0, 1) != 0);
+                m.doSetVirtualSpaces(run.pick(0, 1) != 0);
                 break;
             }
             ASSERT_EQ(m.doGetLinesCount(), m.getRows().getRowsCount()) << step;
         }
         while (edit.RedoPossible()) // past the steps' own undos
             edit.Redo();
-        const std::wstring edited = textOf(edit);
-        while (edit.UndoPossible())
-            edit.Undo();
-        EXPECT_EQ(original, textOf(edit));
-        while (edit.RedoPossible())
-            edit.Redo();
-        EXPECT_EQ(edited, textOf(edit));
+        run.expectUndoAllRedoAll();
     }
 }
 

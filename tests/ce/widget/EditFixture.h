@@ -3,13 +3,18 @@
 // selection before and after.
 #pragma once
 
+#include "bsc/CCommand.h"
+#include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEdit.h"
+#include "ce/widget/ICodeEditObserver.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace edittest {
@@ -81,5 +86,56 @@ inline void prepare(ce::CCodeEdit& edit, const std::wstring& text, ce::CPosition
     if (selection.l1 != 0)
         m.doSelectText(selection.l1, selection.c1, selection.l2, selection.c2, selection.mode, 0);
 }
+
+// Counts the commands an editor announces.
+struct CountingObserver : ce::ICodeEditObserver
+{
+    int before = 0;
+    int after = 0;
+    void notifyBeforeCommandExecute(ce::CCodeEdit*, bsc::CCommand*) override { ++before; }
+    void notifyAfterCommandExecute(ce::CCodeEdit*, bsc::CCommand*) override { ++after; }
+};
+
+// One seeded run of random edits: an editor with the default controler
+// holding the original text, and picks from one generator.
+struct RandomRun
+{
+    RandomRun(unsigned seed, const std::wstring& text)
+        : random(seed), controler(&edit), m(*edit.getModel()), original(text)
+    {
+        setText(edit, text);
+    }
+
+    unsigned pick(unsigned from, unsigned to)
+    {
+        return std::uniform_int_distribution<unsigned>(from, to)(random);
+    }
+
+    // A place on one of the lines, up to three columns past its end.
+    void randomPosition(unsigned& line, unsigned& column)
+    {
+        line = pick(1, m.doGetLinesCount());
+        column = pick(1, static_cast<unsigned>(m.doGetLine(line).size()) + 3);
+    }
+
+    // Undoing everything gives back the original text, redoing everything
+    // the text as it is now.
+    void expectUndoAllRedoAll()
+    {
+        const std::wstring edited = textOf(edit);
+        while (edit.UndoPossible())
+            edit.Undo();
+        EXPECT_EQ(original, textOf(edit));
+        while (edit.RedoPossible())
+            edit.Redo();
+        EXPECT_EQ(edited, textOf(edit));
+    }
+
+    std::mt19937 random;
+    ce::CCodeEdit edit{nullptr};
+    ce::CCodeEditDefaultControler controler;
+    ce::CCodeEditModel& m;
+    const std::wstring original;
+};
 
 } // namespace edittest

@@ -14,18 +14,11 @@
 #include <iterator>
 #include <string>
 
+using edittest::CountingObserver;
 using edittest::Snapshot;
 using edittest::textOf;
 
 namespace {
-
-struct CountingObserver : ce::ICodeEditObserver
-{
-    int before = 0;
-    int after = 0;
-    void notifyBeforeCommandExecute(ce::CCodeEdit*, bsc::CCommand*) override { ++before; }
-    void notifyAfterCommandExecute(ce::CCodeEdit*, bsc::CCommand*) override { ++after; }
-};
 
 std::string readBytes(const std::string& path)
 {

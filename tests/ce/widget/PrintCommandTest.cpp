@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using edittest::CountingObserver;
+
 namespace {
 
 // Cancels every print dialog as soon as it is open and modal, counting
@@ -40,14 +42,6 @@ private:
     }
 
     QTimer m_timer;
-};
-
-struct CountingObserver : ce::ICodeEditObserver
-{
-    int before = 0;
-    int after = 0;
-    void notifyBeforeCommandExecute(ce::CCodeEdit*, bsc::CCommand*) override { ++before; }
-    void notifyAfterCommandExecute(ce::CCodeEdit*, bsc::CCommand*) override { ++after; }
 };
 
 // A command that keeps every default of the command library.
