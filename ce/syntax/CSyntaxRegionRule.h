@@ -14,12 +14,12 @@ public:
                       const std::wstring& end, bool ignoreCase);
     ~CSyntaxRegionRule() override;
 
-    const boost::wregex& getEndRegex() const { return m_endRegex; }
+    const WideRegex& getEndRegex() const { return m_endRegex; }
     std::wstring getEndPattern() const { return m_endPattern; }
 
 private:
     const std::wstring m_endPattern;
-    const boost::wregex m_endRegex;
+    const WideRegex m_endRegex;
 };
 
 } // namespace ce

@@ -20,12 +20,12 @@ CSyntaxRule::CSyntaxRule(const std::wstring& styleName, const std::wstring& patt
 
 CSyntaxRule::~CSyntaxRule() = default;
 
-boost::wregex CSyntaxRule::compile(const std::wstring& pattern, bool ignoreCase)
+WideRegex CSyntaxRule::compile(const std::wstring& pattern, bool ignoreCase)
 {
     boost::regex_constants::syntax_option_type flags = boost::regex_constants::perl;
     if (ignoreCase)
         flags |= boost::regex_constants::icase;
-    return boost::wregex(pattern, flags);
+    return WideRegex(pattern, flags);
 }
 
 bool CSyntaxRule::isWordCharSlow(wchar_t c) const

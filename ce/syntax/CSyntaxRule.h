@@ -2,7 +2,7 @@
 // expression (Perl syntax). Keyword, match and region rules derive from it.
 #pragma once
 
-#include <boost/regex.hpp>
+#include "ce/text/CWideRegexTraits.h"
 
 #include <array>
 #include <cstddef>
@@ -33,7 +33,7 @@ public:
 
     void setIndex(unsigned index) { m_index = index; }
     unsigned getIndex() const { return m_index; }
-    const boost::wregex& getRegex() const { return m_regex; }
+    const WideRegex& getRegex() const { return m_regex; }
     std::wstring getPattern() const { return m_pattern; }
     std::wstring getStyleName() const { return m_styleName; }
     void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
@@ -60,7 +60,7 @@ public:
 
     // The one way rules compile their expressions: Perl syntax, optionally
     // case-insensitive.
-    static boost::wregex compile(const std::wstring& pattern, bool ignoreCase);
+    static WideRegex compile(const std::wstring& pattern, bool ignoreCase);
     static StartContext classify(const std::wstring& pattern);
 
 private:
@@ -68,13 +68,13 @@ private:
 
     const std::wstring m_styleName;
     const std::wstring m_pattern;
-    const boost::wregex m_regex;
+    const WideRegex m_regex;
     const bool m_ignoreCase;
     bool m_singleLine;
     unsigned m_index = 0;
     boost::regex_constants::match_flag_type m_flags;
     StartContext m_startContext;
-    boost::regex_traits<wchar_t>::char_class_type m_wordMask;
+    CWideRegexTraits::char_class_type m_wordMask;
     std::array<bool, 256> m_wordChars;
 };
 

@@ -3,7 +3,7 @@
 #include "ce/syntax/CSyntaxHighlighter.h"
 #include "ce/text/TextConversions.h"
 
-#include <boost/regex.hpp>
+#include "ce/text/CWideRegexTraits.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -681,12 +681,12 @@ CTextRange CTextDocument::findText(const CPositionInText& from, const CPositionI
     It start = last;
     It stop = last;
     if (flags & 4) {
-        boost::wregex::flag_type syntax = boost::regex_constants::perl;
+        WideRegex::flag_type syntax = boost::regex_constants::perl;
         if (flags & 1)
             syntax |= boost::regex_constants::icase;
         // Compiled once per search. An empty match never counts, so the
         // backward search below always moves on.
-        const boost::wregex expression(text, syntax);
+        const WideRegex expression(text, syntax);
         boost::match_flag_type matchFlags =
             boost::regex_constants::match_default | boost::regex_constants::match_not_null;
         boost::match_results<It> match;

@@ -1,14 +1,19 @@
 #include "ce/syntax/CSyntaxHighlighter.h"
+#include "LanguageTestSupport.h"
+#include "TestSupport.h"
+#include "bench/VhdlCorpus.h"
 #include "ce/syntax/CSyntaxKeywordRule.h"
 #include "ce/syntax/CSyntaxRegionRule.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
+#include "ce/text/TextConversions.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -240,12 +245,38 @@ namespace {
 
 // The line algorithm as written, without reuse of hits: every sweep
 // searches every rule again from the current column.
+// It compiles with Boost's standard wide traits, so that comparing with it
+// checks the highlighter's own traits too.
 struct ReferenceRule
 {
     std::wstring style;
     boost::wregex start, end;
     bool region;
 };
+
+boost::wregex standardRegex(const std::wstring& pattern, bool icase)
+{
+    return boost::wregex(pattern, icase
+                                      ? boost::regex_constants::perl | boost::regex_constants::icase
+                                      : boost::regex_constants::perl);
+}
+
+ReferenceRule keywordReference(const std::wstring& style, const std::wstring& words, bool icase)
+{
+    return {style, standardRegex(CSyntaxKeywordRule::buildPattern(words), icase), boost::wregex(),
+            false};
+}
+
+ReferenceRule matchReference(const std::wstring& style, const std::wstring& expression, bool icase)
+{
+    return {style, standardRegex(L"(" + expression + L")", icase), boost::wregex(), false};
+}
+
+ReferenceRule regionReference(const std::wstring& style, const std::wstring& start,
+                              const std::wstring& end, bool icase)
+{
+    return {style, standardRegex(start, icase), standardRegex(end, icase), true};
+}
 
 int referenceHighlight(const std::vector<ReferenceRule>& rules, const std::wstring& text, int state,
                        std::vector<std::pair<std::wstring, std::size_t>>& runs)
@@ -343,10 +374,11 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
         {1, L"[a-z]+(?==)", nullptr},   {1, L"e\\Kn", nullptr},    {2, L"/\\*", L"\\*/"},
         {2, L"<!--", L"-->"},           {2, L"\\<if\\>", L"$"},    {2, L"^a", L"\\>"},
     };
-    const wchar_t* pieces[] = {L"if",  L"end",  L"else", L"x",  L"xy",         L"a",  L"b",  L"ab",
-                               L"1",   L"12",   L" ",    L"  ", L"\"",         L"/*", L"*/", L"<",
-                               L">",   L"<!--", L"-->",  L"=",  L"#",          L"\t", L"nd", L"a.b",
-                               L"aXb", L"e",    L"en",   L"_",  L"<t a=\"v\">"};
+    const wchar_t* pieces[] = {
+        L"if",  L"end",         L"else",   L"x",       L"xy",     L"a",      L"b",   L"ab", L"1",
+        L"12",  L" ",           L"  ",     L"\"",      L"/*",     L"*/",     L"<",   L">",  L"<!--",
+        L"-->", L"=",           L"#",      L"\t",      L"nd",     L"a.b",    L"aXb", L"e",  L"en",
+        L"_",   L"<t a=\"v\">", L"\xFFC9", L"\xFFE9n", L"\xFF80", L"\xFFFF", L"\x7F"};
     std::mt19937 random(2024);
     for (int round = 0; round < 60; ++round) {
         Highlighting h;
@@ -356,21 +388,15 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
             const Kind& k = pool[random() % (sizeof pool / sizeof pool[0])];
             const bool icase = random() % 2;
             const std::wstring style = r % 2 ? L"kw" : L"str";
-            const boost::wregex none;
             if (k.kind == 0) {
                 h.highlighter.addKeywords(style, k.a, icase);
-                reference.push_back(
-                    {style, CSyntaxRule::compile(CSyntaxKeywordRule::buildPattern(k.a), icase),
-                     none, false});
+                reference.push_back(keywordReference(style, k.a, icase));
             } else if (k.kind == 1) {
                 h.highlighter.addMatch(style, k.a, icase);
-                reference.push_back({style,
-                                     CSyntaxRule::compile(L"(" + std::wstring(k.a) + L")", icase),
-                                     none, false});
+                reference.push_back(matchReference(style, k.a, icase));
             } else {
                 h.highlighter.addRegion(L"com", k.a, k.b, icase, L"");
-                reference.push_back({L"com", CSyntaxRule::compile(k.a, icase),
-                                     CSyntaxRule::compile(k.b, icase), true});
+                reference.push_back(regionReference(L"com", k.a, k.b, icase));
             }
         }
         for (int l = 0; l < 40; ++l) {
@@ -414,4 +440,86 @@ TEST(SyntaxHighlighter, LongLineWithManyHits)
     EXPECT_EQ(h.highlighter.highlight(1, -1, false), -1);
     // <a, blank, b, =, "1", >, t, &amp;, </a, > and a last empty "main" run
     EXPECT_EQ(h.document.getLine(1).getStyles().size(), 20000u * 10 + 1);
+}
+
+namespace {
+
+// The model's stand-in that also keeps each rule it hands to the
+// highlighter as a reference rule.
+struct RecordingSettings : testsupport::ModelLikeSettings
+{
+    std::vector<ReferenceRule> reference;
+
+    void addSHKeywords(const std::wstring& style, const std::wstring& words,
+                       bool ignoreCase) override
+    {
+        ModelLikeSettings::addSHKeywords(style, words, ignoreCase);
+        reference.push_back(keywordReference(style, words, ignoreCase));
+    }
+    void addSHMatch(const std::wstring& style, const std::wstring& expression,
+                    bool ignoreCase) override
+    {
+        ModelLikeSettings::addSHMatch(style, expression, ignoreCase);
+        reference.push_back(matchReference(style, expression, ignoreCase));
+    }
+    void addSHRegion(const std::wstring& style, const std::wstring& start, const std::wstring& end,
+                     bool ignoreCase, const std::wstring& unused) override
+    {
+        ModelLikeSettings::addSHRegion(style, start, end, ignoreCase, unused);
+        reference.push_back(regionReference(style, start, end, ignoreCase));
+    }
+};
+
+} // namespace
+
+// The shipped languages over the benchmark's generated VHDL, some lines with
+// widened bytes in their words: line by line, the highlighter (with its
+// table-driven traits) gives the runs and end states that the plain algorithm
+// gives with the standard traits.
+TEST(SyntaxHighlighter, ShippedLanguagesAgreeWithTheStandardTraitsOnGeneratedVhdl)
+{
+    const std::string corpus = bench::makeVhdl(1500);
+    std::vector<std::wstring> lines;
+    std::size_t at = 0;
+    while (at < corpus.size()) {
+        const std::size_t end = corpus.find('\n', at);
+        std::wstring line = string2wstring(corpus.substr(at, end - at));
+        if (lines.size() % 4 == 1)
+            std::replace(line.begin(), line.end(), L'e', widenChar('\xE9'));
+        if (lines.size() % 4 == 2)
+            std::replace(line.begin(), line.end(), L'S', widenChar('\xC9'));
+        if (lines.size() % 9 == 3)
+            line += L" \xFF80x\xFFFF /* \xFFDF";
+        if (lines.size() % 9 == 7)
+            line += L" *\xFFFE/ */";
+        lines.push_back(line);
+        at = end + 1;
+    }
+    for (const char* language : {"vhdl", "tcl", "xml"}) {
+        RecordingSettings settings;
+        ASSERT_TRUE(
+            settings.setLanguage(testsupport::resourceDir() + "/languages/" + language + ".xml"));
+        ASSERT_EQ(settings.reference.size(), settings.highlighter.getRulesCount()) << language;
+        settings.document.clear();
+        for (const std::wstring& line : lines)
+            settings.document.apptoLine(CRichString(line, &settings.mainStyle));
+        int state = -1;
+        int expectedState = -1;
+        for (unsigned n = 1; n <= lines.size(); ++n) {
+            std::vector<std::pair<std::wstring, std::size_t>> expected;
+            expectedState =
+                referenceHighlight(settings.reference, lines[n - 1], expectedState, expected);
+            state = settings.highlighter.highlight(n, state, false);
+            ASSERT_EQ(state, expectedState) << language << " line " << n;
+            std::wstring expectedRuns;
+            std::size_t from = 0;
+            for (const auto& run : expected) {
+                if (!expectedRuns.empty())
+                    expectedRuns += L'|';
+                expectedRuns += run.first + L":" + lines[n - 1].substr(from, run.second);
+                from += run.second;
+            }
+            ASSERT_EQ(settings.runs(n), expectedRuns) << language << " line " << n;
+        }
+    }
 }
