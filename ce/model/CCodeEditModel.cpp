@@ -5,6 +5,7 @@
 #include "ce/markers/CMarkers.h"
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
+#include "ce/model/CDocumentFile.h"
 #include "ce/model/CObserverList.h"
 #include "ce/syntax/CKeywords.h"
 #include "ce/syntax/CLanguageXMLFile.h"
@@ -18,15 +19,10 @@
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
 #include "ce/text/TextConversions.h"
-#include "ce/text/TextFiles.h"
-#include "cpp/EncryptedFile.h"
-#include "cpp/SafeSave.h"
-#include "cpp/StringHelpers.h"
 
 #include <QFont>
 
 #include <algorithm>
-#include <ios>
 #include <map>
 #include <stdexcept>
 
@@ -37,36 +33,6 @@ namespace {
 unsigned lengthOf(const std::wstring& text)
 {
     return static_cast<unsigned>(text.size());
-}
-
-const char* const encryptedExtension = "vuza";
-
-// Appends the characters, one byte each, with the characters that HTML reads
-// as markup written as entities.
-void appendEscaped(std::string& out, const wchar_t* text, std::size_t size)
-{
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = narrowChar(text[i]);
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
 }
 
 bool allGiven(unsigned l1, unsigned c1, unsigned l2, unsigned c2)
@@ -90,7 +56,6 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     bool showInvisible = false;
     bool virtualSpaces = false;
     bool autoComplete = true;
-    bool encryptedText = false;
     std::wstring lineComment;
     bool readOnly = false;
     bool dragAndDrop = false;
@@ -114,9 +79,7 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     std::unique_ptr<CTemplates> templates;
     std::unique_ptr<CKeywords> keywords;
     std::unique_ptr<CLanguageXMLFile> languageFile;
-    // Whether the loaded file's last line ended with a line end; a save
-    // writes it back the same way.
-    bool finalLineEnd = true;
+    std::unique_ptr<CDocumentFile> file;
     std::unique_ptr<CMarkers> markers;
 
     template <class F> void tellObservers(F&& tell) { observers.tell(tell); }
@@ -275,35 +238,6 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
         for (CRichString& line : document->getLines())
             line.setDirty(true);
     }
-
-    // The document's bytes: every line, each character one byte, followed by
-    // "\n" (the last one only when the loaded file had it).
-    std::string textBytes() const
-    {
-        const CTextDocument::Lines& lines = document->getLines();
-        std::size_t size = lines.size();
-        for (const CRichString& line : lines)
-            size += line.getText().size();
-        std::string bytes;
-        bytes.reserve(size);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            for (wchar_t c : lines[i].getText())
-                bytes += narrowChar(c);
-            if (i + 1 < lines.size() || finalLineEnd)
-                bytes += '\n';
-        }
-        return bytes;
-    }
-
-    // Replaces the file only once the new bytes are complete.
-    static void writeSafely(const std::string& path, const std::string& bytes)
-    {
-        const cpp::SaveResult saved = cpp::saveFileSafely(path, bytes);
-        if (saved.stage == cpp::SaveStage::Open)
-            throw std::ios_base::failure("open error");
-        if (saved.stage != cpp::SaveStage::Done)
-            throw std::ios_base::failure("write error");
-    }
 };
 
 CCodeEditModel::CCodeEditModel() : d(std::make_unique<Impl>(this))
@@ -326,6 +260,7 @@ CCodeEditModel::CCodeEditModel() : d(std::make_unique<Impl>(this))
     d->templates = std::make_unique<CTemplates>();
     d->keywords = std::make_unique<CKeywords>();
     d->languageFile = std::make_unique<CLanguageXMLFile>(this);
+    d->file = std::make_unique<CDocumentFile>(*d->document, d->mainStyle.get());
     // Built last: it registers as the first observer, so the markers have
     // moved with their lines before anyone else hears of a change.
     d->markers = std::make_unique<CMarkers>(this);
@@ -481,7 +416,7 @@ bool CCodeEditModel::isAutoComplete() const
 
 bool CCodeEditModel::isEncryptedText() const
 {
-    return d->encryptedText;
+    return d->file->isEncrypted();
 }
 
 bool CCodeEditModel::isShowInvisible() const
@@ -491,7 +426,7 @@ bool CCodeEditModel::isShowInvisible() const
 
 void CCodeEditModel::setTextEncryption(bool on)
 {
-    d->encryptedText = on;
+    d->file->setEncrypted(on);
 }
 
 // ---- observers ------------------------------------------------------------
@@ -936,36 +871,12 @@ void CCodeEditModel::setLanguageForFile(const std::string& path)
     const auto known = d->ext2lng.find(extension);
     if (known != d->ext2lng.end())
         setLanguage(known->second);
-    d->encryptedText = extension == encryptedExtension;
+    d->file->setEncrypted(CDocumentFile::isEncryptedName(path));
 }
 
 void CCodeEditModel::loadFromFile(const std::string& path)
 {
-    d->document->setFileName(path);
-
-    // The whole file is read and split before the document changes, so a
-    // failure leaves the old text in place.
-    std::string bytes;
-    if (d->encryptedText) {
-        cpp::readEncryptedFile(path, bytes);
-        bytes = cpp::replaceAll(bytes, "\r\n", "\n");
-    } else if (!readFileBytes(path, bytes)) {
-        throw std::ios_base::failure("open error");
-    }
-    CTextDocument::Lines lines;
-    lines.reserve(std::max<std::size_t>(countLines(bytes), 1));
-    CTextStyle* main = d->mainStyle.get();
-    const bool finalLineEnd = forEachLine(bytes, [&](const char* data, std::size_t size) {
-        lines.emplace_back(string2wstring(data, size), main);
-    });
-    const auto count = static_cast<unsigned>(lines.size());
-    if (lines.empty())
-        lines.emplace_back(std::wstring(), main);
-    bytes = std::string();
-
-    d->document->getLines().swap(lines);
-    lines = CTextDocument::Lines();
-    d->finalLineEnd = finalLineEnd;
+    const unsigned count = d->file->load(path);
     d->rows->clear();
     d->rows->insertRows(0, d->lineCount());
     d->selection->clearSelection();
@@ -977,49 +888,12 @@ void CCodeEditModel::loadFromFile(const std::string& path)
 
 void CCodeEditModel::saveToFile(const std::string& path)
 {
-    const std::string bytes = d->textBytes();
-    // A "vuza" file is always written encrypted, whatever the flag says
-    // after an export or a save under another name: a plain one would put
-    // the text in the open and could not be loaded again.
-    if (d->encryptedText || toLower(getExtension(path)) == encryptedExtension) {
-        cpp::writeEncryptedFile(path, bytes);
-        return;
-    }
-    d->writeSafely(path, bytes);
+    d->file->save(path);
 }
 
 void CCodeEditModel::saveAsHTML(const std::string& path)
 {
-    std::string html;
-    html += "<html>\n<head>\n"
-            "<link rel=\"stylesheet\" href=\"vhdl.css\" type=\"text/css\">\n"
-            "</head>\n<body>\n<code>\n<pre>\n";
-    CTextDocument& document = *d->document;
-    for (unsigned n = 1; n <= document.getLinesCount(); ++n) {
-        if (document.getLine(n).isDirty())
-            document.highlightLine(n);
-        const CRichString& line = document.getLine(n);
-        const std::wstring& text = line.getText();
-        std::size_t at = 0;
-        for (const CRichString::Run& run : line.getStyles()) {
-            const std::size_t length = std::min<std::size_t>(run.first, text.size() - at);
-            const std::wstring name = run.second ? run.second->getName() : std::wstring(L"main");
-            const bool plain = name == L"main";
-            if (!plain) {
-                html += "<span class=\"";
-                appendEscaped(html, name.data(), name.size());
-                html += "\">";
-            }
-            appendEscaped(html, text.data() + at, length);
-            if (!plain)
-                html += "</span>";
-            at += length;
-        }
-        appendEscaped(html, text.data() + at, text.size() - at); // text no run covers
-        html += '\n';
-    }
-    html += "</pre>\n</code>\n</body>\n</html>\n";
-    d->writeSafely(path, html);
+    d->file->saveAsHTML(path);
 }
 
 void CCodeEditModel::doLoadFromFile(const std::string& path)

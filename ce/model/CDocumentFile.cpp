@@ -1,0 +1,162 @@
+#include "ce/model/CDocumentFile.h"
+
+#include "ce/text/CTextDocument.h"
+#include "ce/text/CTextStyle.h"
+#include "ce/text/TextConversions.h"
+#include "ce/text/TextFiles.h"
+#include "cpp/EncryptedFile.h"
+#include "cpp/SafeSave.h"
+#include "cpp/StringHelpers.h"
+
+#include <algorithm>
+#include <ios>
+
+namespace ce {
+
+namespace {
+
+const char* const encryptedExtension = "vuza";
+
+// Appends the characters, one byte each, with the characters that HTML reads
+// as markup written as entities.
+void appendEscaped(std::string& out, const wchar_t* text, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = narrowChar(text[i]);
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+// Replaces the file only once the new bytes are complete.
+void writeSafely(const std::string& path, const std::string& bytes)
+{
+    const cpp::SaveResult saved = cpp::saveFileSafely(path, bytes);
+    if (saved.stage == cpp::SaveStage::Open)
+        throw std::ios_base::failure("open error");
+    if (saved.stage != cpp::SaveStage::Done)
+        throw std::ios_base::failure("write error");
+}
+
+} // namespace
+
+CDocumentFile::CDocumentFile(CTextDocument& document, CTextStyle* mainStyle)
+    : m_document(document), m_mainStyle(mainStyle)
+{
+}
+
+bool CDocumentFile::isEncryptedName(const std::string& path)
+{
+    return toLower(getExtension(path)) == encryptedExtension;
+}
+
+unsigned CDocumentFile::load(const std::string& path)
+{
+    m_document.setFileName(path);
+
+    // The whole file is read and split before the document changes.
+    std::string bytes;
+    if (m_encrypted) {
+        cpp::readEncryptedFile(path, bytes);
+        bytes = cpp::replaceAll(bytes, "\r\n", "\n");
+    } else if (!readFileBytes(path, bytes)) {
+        throw std::ios_base::failure("open error");
+    }
+    CTextDocument::Lines lines;
+    lines.reserve(std::max<std::size_t>(countLines(bytes), 1));
+    CTextStyle* main = m_mainStyle;
+    const bool finalLineEnd = forEachLine(bytes, [&](const char* data, std::size_t size) {
+        lines.emplace_back(string2wstring(data, size), main);
+    });
+    const auto count = static_cast<unsigned>(lines.size());
+    if (lines.empty())
+        lines.emplace_back(std::wstring(), main);
+    bytes = std::string();
+
+    m_document.getLines().swap(lines);
+    lines = CTextDocument::Lines();
+    m_finalLineEnd = finalLineEnd;
+    return count;
+}
+
+std::string CDocumentFile::textBytes() const
+{
+    const CTextDocument::Lines& lines = m_document.getLines();
+    std::size_t size = lines.size();
+    for (const CRichString& line : lines)
+        size += line.getText().size();
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (wchar_t c : lines[i].getText())
+            bytes += narrowChar(c);
+        if (i + 1 < lines.size() || m_finalLineEnd)
+            bytes += '\n';
+    }
+    return bytes;
+}
+
+void CDocumentFile::save(const std::string& path) const
+{
+    const std::string bytes = textBytes();
+    // A "vuza" file is always written encrypted, whatever the flag says
+    // after an export or a save under another name: a plain one would put
+    // the text in the open and could not be loaded again.
+    if (m_encrypted || isEncryptedName(path)) {
+        cpp::writeEncryptedFile(path, bytes);
+        return;
+    }
+    writeSafely(path, bytes);
+}
+
+void CDocumentFile::saveAsHTML(const std::string& path)
+{
+    std::string html;
+    html += "<html>\n<head>\n"
+            "<link rel=\"stylesheet\" href=\"vhdl.css\" type=\"text/css\">\n"
+            "</head>\n<body>\n<code>\n<pre>\n";
+    for (unsigned n = 1; n <= m_document.getLinesCount(); ++n) {
+        if (m_document.getLine(n).isDirty())
+            m_document.highlightLine(n);
+        const CRichString& line = m_document.getLine(n);
+        const std::wstring& text = line.getText();
+        std::size_t at = 0;
+        for (const CRichString::Run& run : line.getStyles()) {
+            const std::size_t length = std::min<std::size_t>(run.first, text.size() - at);
+            const std::wstring name = run.second ? run.second->getName() : std::wstring(L"main");
+            const bool plain = name == L"main";
+            if (!plain) {
+                html += "<span class=\"";
+                appendEscaped(html, name.data(), name.size());
+                html += "\">";
+            }
+            appendEscaped(html, text.data() + at, length);
+            if (!plain)
+                html += "</span>";
+            at += length;
+        }
+        appendEscaped(html, text.data() + at, text.size() - at); // text no run covers
+        html += '\n';
+    }
+    html += "</pre>\n</code>\n</body>\n</html>\n";
+    writeSafely(path, html);
+}
+
+} // namespace ce
