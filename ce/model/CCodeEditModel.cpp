@@ -6,9 +6,9 @@
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CDocumentFile.h"
+#include "ce/model/CLanguages.h"
 #include "ce/model/CObserverList.h"
 #include "ce/syntax/CKeywords.h"
-#include "ce/syntax/CLanguageXMLFile.h"
 #include "ce/syntax/CSyntaxHighlighter.h"
 #include "ce/syntax/CTemplate.h"
 #include "ce/syntax/CTemplates.h"
@@ -23,7 +23,6 @@
 #include <QFont>
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 namespace ce {
@@ -51,8 +50,6 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     CCodeEditModel* owner;
     CObserverList<CCodeEditModelObserver> observers; // the fan-out
     std::string fileName;
-    std::string languagesDir;
-    std::string templatesDir;
     bool showInvisible = false;
     bool virtualSpaces = false;
     bool autoComplete = true;
@@ -63,8 +60,6 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     std::wstring lastSearchedText;
     int lastSearchFlags = 0;
     AutoIndentMode autoIndentMode = AutoIndentKeep;
-    std::map<std::string, std::string> ext2lng;
-    std::string language;
 
     // The parts, in the order they are built; they go in the reverse order.
     std::unique_ptr<CCommandHistory> history;
@@ -76,9 +71,7 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     std::unique_ptr<CTextRows> rows;
     std::unique_ptr<CTextCursor> cursor;
     std::unique_ptr<CTextSelection> selection;
-    std::unique_ptr<CTemplates> templates;
-    std::unique_ptr<CKeywords> keywords;
-    std::unique_ptr<CLanguageXMLFile> languageFile;
+    std::unique_ptr<CLanguages> languages;
     std::unique_ptr<CDocumentFile> file;
     std::unique_ptr<CMarkers> markers;
 
@@ -257,9 +250,7 @@ CCodeEditModel::CCodeEditModel() : d(std::make_unique<Impl>(this))
     d->rows = std::make_unique<CTextRows>(d->document.get());
     d->cursor = std::make_unique<CTextCursor>(d->document.get());
     d->selection = std::make_unique<CTextSelection>(d->document.get());
-    d->templates = std::make_unique<CTemplates>();
-    d->keywords = std::make_unique<CKeywords>();
-    d->languageFile = std::make_unique<CLanguageXMLFile>(this);
+    d->languages = std::make_unique<CLanguages>(this);
     d->file = std::make_unique<CDocumentFile>(*d->document, d->mainStyle.get());
     // Built last: it registers as the first observer, so the markers have
     // moved with their lines before anyone else hears of a change.
@@ -602,7 +593,7 @@ CTextRange CCodeEditModel::doApptoLine(const std::wstring& text)
 CTextRange CCodeEditModel::doInsertTemplate(unsigned int line, unsigned int column,
                                             const std::wstring& name)
 {
-    const CTemplate* found = d->templates->findTemplate(name);
+    const CTemplate* found = d->languages->templates().findTemplate(name);
     return doInsertText(found ? found->getText() : std::wstring(), line, column, 0);
 }
 
@@ -800,54 +791,44 @@ bool CCodeEditModel::doRedoPossible() const
 
 void CCodeEditModel::setLanguagesDir(const std::string& folder)
 {
-    d->languagesDir = folder;
+    d->languages->setLanguagesDir(folder);
     loadExt2Lng();
 }
 
 void CCodeEditModel::setTemplatesDir(const std::string& folder)
 {
-    d->templatesDir = folder;
+    d->languages->setTemplatesDir(folder);
 }
 
 const std::string& CCodeEditModel::getLanguagesDir() const
 {
-    return d->languagesDir;
+    return d->languages->getLanguagesDir();
 }
 
 const std::string& CCodeEditModel::getTemplatesDir() const
 {
-    return d->templatesDir;
+    return d->languages->getTemplatesDir();
 }
 
 void CCodeEditModel::loadExt2Lng()
 {
-    d->ext2lng.clear();
-    d->ext2lng["vhdl"] = "vhdl";
-    d->ext2lng["vhd"] = "vhdl";
-    d->ext2lng["tcl"] = "tcl";
-    d->ext2lng["vuza"] = "xml";
-    d->ext2lng["xml"] = "xml";
+    d->languages->loadExt2Lng();
 }
 
 const std::string& CCodeEditModel::getLanguage() const
 {
-    return d->language;
+    return d->languages->getLanguage();
 }
 
 void CCodeEditModel::setLanguage(const std::string& name)
 {
-    if (name == d->language)
+    if (name == d->languages->getLanguage())
         return;
-    // The name becomes part of file paths.
-    if (!CLanguageXMLFile::isLanguageName(name))
-        throw std::invalid_argument("Bad language name");
-    d->language = name;
-
     // The previous language's styles and rules go only once the new file
     // has been read in full, so a missing or broken file keeps them.
     bool cleared = false;
     try {
-        d->languageFile->load(d->languagesDir + "/" + name + ".xml", [this, &cleared] {
+        d->languages->select(name, [this, &cleared] {
             d->styles->clear();
             d->highlighter->clear();
             cleared = true;
@@ -859,18 +840,13 @@ void CCodeEditModel::setLanguage(const std::string& name)
     }
     if (cleared)
         d->forgetHighlighting();
-
-    const std::string folder = d->templatesDir + "/" + name;
-    d->templates->load(folder);
-    d->keywords->load(folder + "/" + name + ".cpl");
 }
 
 void CCodeEditModel::setLanguageForFile(const std::string& path)
 {
-    const std::string extension = toLower(getExtension(path));
-    const auto known = d->ext2lng.find(extension);
-    if (known != d->ext2lng.end())
-        setLanguage(known->second);
+    const std::string language = d->languages->languageForFile(path);
+    if (!language.empty())
+        setLanguage(language);
     d->file->setEncrypted(CDocumentFile::isEncryptedName(path));
 }
 
@@ -919,12 +895,12 @@ void CCodeEditModel::doSaveToFile(const std::string& path, int format)
 
 CKeywords& CCodeEditModel::getKeywords() const
 {
-    return *d->keywords;
+    return d->languages->keywords();
 }
 
 CTemplates& CCodeEditModel::getTemplates() const
 {
-    return *d->templates;
+    return d->languages->templates();
 }
 
 const std::string& CCodeEditModel::getFileName() const
