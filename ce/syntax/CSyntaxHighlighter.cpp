@@ -41,6 +41,7 @@ struct CSyntaxHighlighter::Impl
     std::vector<Hit> hits;
     std::vector<CTextStyle*> ruleStyles;
     std::vector<bool> ruleStyleKnown;
+    CRichString::Runs runs;
 
     void add(std::unique_ptr<CSyntaxRule> rule)
     {
@@ -197,7 +198,7 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
 }
 
 CSyntaxHighlighter::CSyntaxHighlighter(CTextDocument* document, CTextStyles* styles)
-    : d(new Impl{this, document, styles, {}, {}, {}, {}, {}})
+    : d(new Impl{this, document, styles, {}, {}, {}, {}, {}, {}})
 {
     document->setSyntaxHighlighter(this);
 }
@@ -209,9 +210,12 @@ int CSyntaxHighlighter::highlight(unsigned line, int state, bool stateOnly)
     CRichString& richString = d->document->getLine(line);
     if (stateOnly)
         return d->run(richString.getText(), state, nullptr);
-    CRichString::Runs& runs = richString.getStyles();
-    runs.clear();
-    return d->run(richString.getText(), state, &runs);
+    // Built aside and copied in one piece: a line's runs then take one block
+    // of their exact size instead of growing run by run.
+    d->runs.clear();
+    const int endState = d->run(richString.getText(), state, &d->runs);
+    richString.getStyles().assign(d->runs.begin(), d->runs.end());
+    return endState;
 }
 
 void CSyntaxHighlighter::clear()
