@@ -1,6 +1,5 @@
 #include "ce/widget/CCodeEditView.h"
 
-#include "ce/markers/CMarkerType.h"
 #include "ce/markers/CMarkers.h"
 #include "ce/markers/CMarkersObserver.h"
 #include "ce/model/CCodeEditModel.h"
@@ -14,11 +13,10 @@
 #include "ce/text/CTextSelection.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeAssistDialog.h"
+#include "ce/widget/CCodeEditKeys.h"
 #include "ce/widget/CCodeEditPrinter.h"
 #include "ce/widget/CCoordinateConverter.h"
 #include "ce/widget/CDefaultContextMenuProvider.h"
-#include "ce/widget/CFindDialog.h"
-#include "ce/widget/CGoToDialog.h"
 #include "ce/widget/CLinesViewer.h"
 #include "ce/widget/CMarkersViewer.h"
 #include "ce/widget/CTextViewer.h"
@@ -66,6 +64,7 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public CMarkersObser
     ICodeEditControler* controler = nullptr;
     IContextMenuProvider* contextMenuProvider = nullptr;
     CCodeAssistDialog* codeAssist = nullptr;
+    std::unique_ptr<CCodeEditKeys> keys;
 
     // The text's size as last announced: rows and widest row in columns.
     unsigned rows = 1;
@@ -109,11 +108,6 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public CMarkersObser
     void scrollTo(int column, int row);
     void ensureCursorVisible();
 
-    void handleKey(QKeyEvent* event);
-    bool handleControlKey(int key, Qt::KeyboardModifiers modifiers);
-    void handlePlainKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
-    void move(int code, Qt::KeyboardModifiers modifiers);
-    void insertTyped(const QString& text);
     void offerCodeAssist();
     void closeCodeAssist();
 
@@ -188,6 +182,8 @@ CCodeEditView::CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCo
     d->grid->addLayout(d->gutterBox, 1, 0);
 
     d->codeAssist = new CCodeAssistDialog(controler, this);
+    d->keys = std::make_unique<CCodeEditKeys>(model, controler, this,
+                                              [impl = d.get()] { impl->offerCodeAssist(); });
     d->autoScrollTimer = new QTimer(this);
     d->setScrollRanges(1, 1);
 
@@ -463,210 +459,8 @@ bool CCodeEditView::event(QEvent* event)
 
 void CCodeEditView::keyPressEvent(QKeyEvent* event)
 {
-    qtu::guarded("CCodeEditView::keyPressEvent", [this, event] { d->handleKey(event); });
+    qtu::guarded("CCodeEditView::keyPressEvent", [this, event] { d->keys->handle(event); });
     event->accept();
-}
-
-void CCodeEditView::Impl::handleKey(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    int key = event->key();
-    if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))
-        key = Qt::Key_Backtab;
-    if (modifiers & Qt::ControlModifier)
-        handleControlKey(key, modifiers);
-    else
-        handlePlainKey(key, modifiers, event->text());
-}
-
-void CCodeEditView::Impl::move(int code, Qt::KeyboardModifiers modifiers)
-{
-    if (modifiers & Qt::ShiftModifier) {
-        int mode = model->doIsSelection() ? 4 : 2;
-        if (modifiers & Qt::AltModifier)
-            mode |= SelectColumn;
-        controler->onSelectText(0, 0, 0, 0, mode, code);
-    } else {
-        controler->onMoveTextCursor(code, false, false);
-    }
-}
-
-bool CCodeEditView::Impl::handleControlKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    const bool shift = (modifiers & Qt::ShiftModifier) != 0;
-    switch (key) {
-    case Qt::Key_Home:
-        move(MoveFirstLine, modifiers);
-        break;
-    case Qt::Key_End:
-        move(MoveLastLine, modifiers);
-        break;
-    case Qt::Key_Left:
-        move(MoveWordLeft, modifiers);
-        break;
-    case Qt::Key_Right:
-        move(MoveWordRight, modifiers);
-        break;
-    case Qt::Key_B:
-        move(MoveMatchingBracket, modifiers);
-        break;
-    case Qt::Key_Space:
-        offerCodeAssist();
-        break;
-    case Qt::Key_A:
-        controler->onSelectAll();
-        break;
-    case Qt::Key_C:
-        if (model->doIsSelection())
-            controler->onCopyText(0, 0, 0, 0);
-        break;
-    case Qt::Key_X:
-        if (model->doIsSelection())
-            controler->onCutText(0, 0, 0, 0);
-        break;
-    case Qt::Key_V:
-        controler->onPasteText();
-        break;
-    case Qt::Key_Z:
-        if (shift)
-            controler->onRedo();
-        else
-            controler->onUndo();
-        break;
-    case Qt::Key_U:
-        if (shift)
-            controler->onMakeLowercaseText();
-        else
-            controler->onMakeUppercaseText();
-        break;
-    case Qt::Key_L:
-        controler->onMakeLowercaseText();
-        break;
-    case Qt::Key_I:
-        controler->onMakeOpositeCaseText();
-        break;
-    case Qt::Key_F: {
-        CFindDialog* dialog = CFindDialog::create(view, controler);
-        dialog->hideReplace();
-        dialog->show();
-        break;
-    }
-    case Qt::Key_H:
-        controler->onInvokeReplaceDialog();
-        break;
-    case Qt::Key_G: {
-        // Cancel leaves the cursor where it is.
-        unsigned int line = 0;
-        if (CGoToDialog::askLine(model->doGetTextCursorPosition().line, model->doGetLinesCount(),
-                                 view, line))
-            controler->onGoToLine(line);
-        break;
-    }
-    case Qt::Key_P:
-        controler->onPrint();
-        break;
-    case Qt::Key_M:
-        controler->onSetShowInvisible(!model->isShowInvisible());
-        break;
-    case Qt::Key_T:
-        controler->onSetExpandTabs(!model->getDocument().isExpandTabs());
-        break;
-    case Qt::Key_W:
-        // Switches from the model's current setting, so the key works both ways.
-        controler->onSetVirtualSpaces(!model->doIsVirtualSpaces());
-        break;
-    case Qt::Key_F9:
-        if (shift)
-            controler->onClearAllBreakpoints();
-        break;
-    default:
-        return false;
-    }
-    return true;
-}
-
-void CCodeEditView::Impl::handlePlainKey(int key, Qt::KeyboardModifiers modifiers,
-                                         const QString& text)
-{
-    const bool shift = (modifiers & Qt::ShiftModifier) != 0;
-    switch (key) {
-    case Qt::Key_Escape:
-        break;
-    case Qt::Key_Tab:
-        controler->onIndent();
-        break;
-    case Qt::Key_Backtab:
-        controler->onUnindent();
-        break;
-    case Qt::Key_Backspace:
-        controler->onBackspace();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const CPositionInText p = model->doGetTextCursorPosition();
-        controler->onInsertText(QStringLiteral("\n"), p.line, p.column, StreamText);
-        break;
-    }
-    case Qt::Key_Insert:
-        controler->onSetMode(model->doGetMode() == CTextCursor::Insert ? CTextCursor::Overwrite
-                                                                       : CTextCursor::Insert);
-        break;
-    case Qt::Key_Delete:
-        controler->onDeleteText(shift ? DeleteLine : DeleteRight);
-        break;
-    case Qt::Key_Home:
-        move(MoveLineStart, modifiers);
-        break;
-    case Qt::Key_End:
-        move(MoveLineEnd, modifiers);
-        break;
-    case Qt::Key_Left:
-        move(MoveLeft, modifiers);
-        break;
-    case Qt::Key_Right:
-        move(MoveRight, modifiers);
-        break;
-    case Qt::Key_Up:
-        move(MoveUp, modifiers);
-        break;
-    case Qt::Key_Down:
-        move(MoveDown, modifiers);
-        break;
-    case Qt::Key_PageUp:
-        move(MovePageUp, modifiers);
-        break;
-    case Qt::Key_PageDown:
-        move(MovePageDown, modifiers);
-        break;
-    case Qt::Key_Pause:
-        if (model->getMarkers().getMarkers(MARKER_EXECUTED_LINE).empty())
-            controler->onShowExecutedLine(model->getCursor().getLine());
-        else
-            controler->onHideExecutedLine();
-        break;
-    case Qt::Key_F9:
-        CMarkersViewer::toggleBreakpoint(*controler, *model, model->getCursor().getLine());
-        break;
-    case Qt::Key_F3:
-        controler->onFindText(model->doGetLastSearchedText(), 0, 0,
-                              model->doGetLastSearchedFlags());
-        break;
-    default:
-        if (!text.isEmpty())
-            insertTyped(text);
-        break;
-    }
-}
-
-void CCodeEditView::Impl::insertTyped(const QString& text)
-{
-    // Typed text takes the document's character set: what it cannot hold
-    // arrives as the document would store it.
-    const QString typed = wstring2QString(QString2wstring(text));
-    const CPositionInText p = model->doGetTextCursorPosition();
-    controler->onInsertText(typed, p.line, p.column, StreamText);
-    if (model->isAutoComplete())
-        offerCodeAssist();
 }
 
 void CCodeEditView::Impl::offerCodeAssist()
