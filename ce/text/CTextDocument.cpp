@@ -45,6 +45,15 @@ struct CTextDocument::Impl
     unsigned indentSize = 8;
     bool expandTabs = false;
     std::vector<std::wstring> lastMatches;
+    // Lines from index dirtyFrom on are dirty with an unknown state, whatever
+    // their own flags say: a changed end state would otherwise cost a pass
+    // over the rest of the document. The flags are written when a line is
+    // handed out or highlighted (materialise), so every reader sees the
+    // marking as if it had been done at once; lines inserted under the mark
+    // are new (dirty, state unknown) and so agree with it.
+    static constexpr std::size_t noMark = static_cast<std::size_t>(-1);
+    std::size_t dirtyFrom = noMark;
+    bool lazyMarking = true;
 
     void checkLine(unsigned n) const
     {
@@ -56,7 +65,46 @@ struct CTextDocument::Impl
         if (c == 0)
             throw std::out_of_range("Bad column number");
     }
+    // Line n's text; reading text needs no materialising.
+    const std::wstring& text(unsigned n) const
+    {
+        checkLine(n);
+        return lines[n - 1].getText();
+    }
     CRichString newLine(const std::wstring& text) const { return CRichString(text, defaultStyle); }
+    // Writes the mark into the lines before index `end` and moves it past them.
+    void materialise(std::size_t end)
+    {
+        end = std::min(end, lines.size());
+        if (dirtyFrom >= end)
+            return;
+        for (std::size_t i = dirtyFrom; i < end; ++i)
+            lines[i].setDirty(true);
+        dirtyFrom = end < lines.size() ? end : noMark;
+    }
+    void markDirtyFrom(std::size_t i)
+    {
+        if (i >= lines.size() || i >= dirtyFrom)
+            return;
+        dirtyFrom = i;
+        if (!lazyMarking)
+            materialise(lines.size());
+    }
+    // k lines were inserted at index `at`.
+    void linesInserted(std::size_t at, std::size_t k)
+    {
+        if (dirtyFrom != noMark && dirtyFrom >= at)
+            dirtyFrom += k;
+    }
+    // The lines of indexes [from, to) were erased.
+    void linesErased(std::size_t from, std::size_t to)
+    {
+        if (dirtyFrom == noMark || dirtyFrom <= from)
+            return;
+        dirtyFrom = dirtyFrom >= to ? dirtyFrom - (to - from) : from;
+        if (dirtyFrom >= lines.size())
+            dirtyFrom = noMark;
+    }
     void update(unsigned n, int before, bool stateOnly);
     // Appends fill characters while `character` - 1 lies beyond the text's
     // end; returns how many were added.
@@ -79,6 +127,7 @@ void CTextDocument::Impl::update(unsigned n, int before, bool stateOnly)
 {
     if (!highlighter)
         return;
+    materialise(n);
     unsigned s = n;
     while (s > 1 && lines[s - 2].getState() == CRichString::StateUnknown)
         --s;
@@ -92,14 +141,14 @@ void CTextDocument::Impl::update(unsigned n, int before, bool stateOnly)
         lines[n - 1].setDirty(false);
     lines[n - 1].setState(state);
 
-    if (before == state || n >= lines.size())
+    // Lines under the mark are dirty already.
+    if (before == state || n >= lines.size() || dirtyFrom <= n)
         return;
     const CRichString& next = lines[n];
     if (before == CRichString::StateUnknown && next.isDirty() &&
         next.getState() == CRichString::StateUnknown)
         return;
-    for (std::size_t i = n; i < lines.size(); ++i)
-        lines[i].setDirty(true);
+    markDirtyFrom(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -172,11 +221,13 @@ void CTextDocument::setSyntaxHighlighter(CSyntaxHighlighter* highlighter)
 
 CTextDocument::Lines& CTextDocument::getLines()
 {
+    d->materialise(d->lines.size());
     return d->lines;
 }
 
 const CTextDocument::Lines& CTextDocument::getLines() const
 {
+    d->materialise(d->lines.size());
     return d->lines;
 }
 
@@ -188,12 +239,14 @@ unsigned CTextDocument::getLinesCount() const
 CRichString& CTextDocument::getLine(unsigned n)
 {
     d->checkLine(n);
+    d->materialise(n);
     return d->lines[n - 1];
 }
 
 const CRichString& CTextDocument::getLine(unsigned n) const
 {
     d->checkLine(n);
+    d->materialise(n);
     return d->lines[n - 1];
 }
 
@@ -203,25 +256,30 @@ void CTextDocument::setLine(unsigned n, const std::wstring& text)
     highlightLine(n);
 }
 
+// An appended line keeps its own flags, so the mark must not reach it.
 void CTextDocument::apptoLine(const CRichString& line)
 {
+    d->materialise(d->lines.size());
     d->lines.push_back(line);
 }
 
 void CTextDocument::apptoLine(CRichString&& line)
 {
+    d->materialise(d->lines.size());
     d->lines.push_back(std::move(line));
 }
 
 void CTextDocument::clear()
 {
     d->lines.clear();
+    d->dirtyFrom = Impl::noMark;
 }
 
 void CTextDocument::insertLine(unsigned n, const std::wstring& text)
 {
     n = std::min(n, getLinesCount());
     d->lines.insert(d->lines.begin() + n, d->newLine(text));
+    d->linesInserted(n, 1);
     highlightLine(n == 0 ? 1 : n);
 }
 
@@ -230,11 +288,13 @@ void CTextDocument::deleteLines(unsigned first, unsigned last)
     if (first == last) {
         d->checkLine(first);
         d->lines.erase(d->lines.begin() + (first - 1));
+        d->linesErased(first - 1, first);
         return;
     }
     if (first == 0 || last < first || last - 1 > getLinesCount())
         throw std::out_of_range("Bad line number");
     d->lines.erase(d->lines.begin() + (first - 1), d->lines.begin() + (last - 1));
+    d->linesErased(first - 1, last - 1);
 }
 
 void CTextDocument::deleteLine(unsigned n)
@@ -333,10 +393,12 @@ CTextRange CTextDocument::insertText(const std::wstring& text, unsigned line, un
 
     // The lines after the insertion were highlighted from line `line`'s old
     // end state, which now belongs to the last new line.
+    d->materialise(line);
     const int before = d->lines[line - 1].getState();
     d->lines[line - 1].setText(s);
     d->lines.insert(d->lines.begin() + line, std::make_move_iterator(added.begin()),
                     std::make_move_iterator(added.end()));
+    d->linesInserted(line, k);
     // Each new line's predecessor is highlighted once (their successors are
     // new, so nothing further is marked); the last new line only gets its end
     // state and stays marked until it is shown.
@@ -392,8 +454,10 @@ CTextRange CTextDocument::deleteText(unsigned l1, unsigned c1, unsigned l2, unsi
     s.append(last, c2 - 1, std::wstring::npos);
     // The lines after l2 were highlighted from l2's end state, which now
     // belongs to the joined line.
+    d->materialise(l2);
     const int before = d->lines[l2 - 1].getState();
     d->lines.erase(d->lines.begin() + l1, d->lines.begin() + l2);
+    d->linesErased(l1, l2);
     d->lines[l1 - 1].setText(s);
     d->update(l1, before, false);
     return result;
@@ -477,7 +541,7 @@ unsigned CTextDocument::character2column(unsigned line, unsigned p) const
 {
     if (line > getLinesCount())
         return p;
-    return character2column(getLine(line).getText(), p);
+    return character2column(d->text(line), p);
 }
 
 std::pair<unsigned, unsigned> CTextDocument::column2character(const std::wstring& text,
@@ -503,7 +567,7 @@ std::pair<unsigned, unsigned> CTextDocument::column2character(unsigned line, uns
 {
     if (line > getLinesCount())
         return std::make_pair(col, 0u);
-    return column2character(getLine(line).getText(), col);
+    return column2character(d->text(line), col);
 }
 
 unsigned CTextDocument::character2character(unsigned l1, unsigned c1, unsigned l2) const
@@ -518,7 +582,7 @@ unsigned CTextDocument::columnsCount(const std::wstring& text) const
 
 unsigned CTextDocument::getColumnCount(unsigned line) const
 {
-    return columnsCount(getLine(line).getText());
+    return columnsCount(d->text(line));
 }
 
 // ---------------------------------------------------------------------------
@@ -527,17 +591,25 @@ unsigned CTextDocument::getColumnCount(unsigned line) const
 void CTextDocument::highlightLine(unsigned n)
 {
     d->checkLine(n);
+    d->materialise(n);
     d->update(n, d->lines[n - 1].getState(), false);
 }
 
 void CTextDocument::highlightAll() {}
+
+void CTextDocument::setLazyMarking(bool lazy)
+{
+    d->lazyMarking = lazy;
+    if (!lazy)
+        d->materialise(d->lines.size());
+}
 
 // ---------------------------------------------------------------------------
 // Iterator
 
 CTextDocument::const_iterator::const_iterator(const CTextDocument* document, unsigned line,
                                               unsigned character)
-    : m_lines(&document->getLines())
+    : m_lines(&document->d->lines)
 {
     if (m_lines->empty()) {
         m_text = &emptyText;
@@ -550,7 +622,7 @@ CTextDocument::const_iterator::const_iterator(const CTextDocument* document, uns
 }
 
 CTextDocument::const_iterator::const_iterator(const CTextDocument* document)
-    : m_lines(&document->getLines())
+    : m_lines(&document->d->lines)
 {
     if (m_lines->empty()) {
         m_text = &emptyText;
@@ -776,7 +848,7 @@ CPositionInText CTextDocument::findBracket(CPositionInText position) const
 
 unsigned CTextDocument::findFirstNotBlankColumn(unsigned line) const
 {
-    const std::wstring& s = getLine(line).getText();
+    const std::wstring& s = d->text(line);
     unsigned k = 0;
     while (k < s.size() && isBlank(s[k]))
         ++k;
@@ -790,7 +862,7 @@ std::pair<unsigned, unsigned> CTextDocument::findLastNotBlankColumn(unsigned fir
     std::pair<unsigned, unsigned> best(0, 0);
     unsigned bestColumn = 0;
     for (unsigned n = firstLine; n <= lastLine; ++n) {
-        const std::wstring& s = getLine(n).getText();
+        const std::wstring& s = d->text(n);
         unsigned q = character2character(firstLine, character, n);
         // From inside the text walk left over blanks; at or past the end
         // stop at the end.
@@ -810,7 +882,7 @@ std::pair<unsigned, unsigned> CTextDocument::findLastNotBlankColumn(unsigned fir
 
 std::wstring CTextDocument::getPrefix(CPositionInText position) const
 {
-    const std::wstring& s = getLine(position.line).getText();
+    const std::wstring& s = d->text(position.line);
     if (position.column == 0 || position.column > s.size() + 1)
         throw std::out_of_range("Bad column number");
     unsigned k = position.column - 1;
@@ -834,7 +906,7 @@ CTextRange CTextDocument::indent(unsigned levels, unsigned line, unsigned charac
     Impl::checkColumn(character);
     const unsigned indentSize = d->indentSize;
     const unsigned tabSize = d->tabSize;
-    std::wstring s = getLine(line).getText();
+    std::wstring s = d->text(line);
     CTextRange range(line, character, line, character);
     range.start.column -= Impl::fillTo(s, character);
     unsigned p = character;
@@ -865,7 +937,7 @@ std::wstring CTextDocument::unindent(unsigned levels, unsigned line, unsigned ch
                                      unsigned minimum)
 {
     const unsigned indentSize = d->indentSize;
-    std::wstring s = getLine(line).getText();
+    std::wstring s = d->text(line);
     unsigned start = character == 0 ? findFirstNotBlankColumn(line) : character;
     // Virtual space before the start holds nothing to remove.
     start = std::min(start, length(s) + 1);

@@ -132,6 +132,8 @@ public:
     void setSyntaxHighlighter(CSyntaxHighlighter* highlighter);
 
     // Lines are numbered from 1; a number outside 1 .. count throws std::out_of_range.
+    // getLines brings every line's dirty flag up to date (see highlightLine),
+    // a pass over the lines when some are marked: not for each keystroke.
     Lines& getLines();
     const Lines& getLines() const;
     unsigned getLinesCount() const;
@@ -172,10 +174,16 @@ public:
     unsigned getColumnCount(unsigned line) const;
 
     // Highlights line n (and, state only, the unknown lines before it) and
-    // marks the following lines when its end state changed.
+    // marks the following lines when its end state changed. The marking
+    // costs nothing per line: each marked line learns it when it is next
+    // read (getLine, getLines) or highlighted.
     void highlightLine(unsigned n);
     // Lines are highlighted lazily when shown; nothing to do here.
     void highlightAll();
+    // The lines after a changed end state are marked dirty as they are read
+    // (the default); false marks them all at once, the reference that the
+    // lazy marking must agree with.
+    void setLazyMarking(bool lazy);
 
     // Iteration.
     const_iterator begin() const;

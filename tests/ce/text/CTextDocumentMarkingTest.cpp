@@ -1,0 +1,215 @@
+// The marking of lines after a changed end state: the document marks them
+// lazily, and every reader must see what marking them all at once gives.
+#include "ce/text/CTextDocument.h"
+
+#include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/text/CTextStyle.h"
+#include "ce/text/CTextStyles.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace ce;
+
+namespace {
+
+// End states from the text: '(' opens region 0, '[' region 1, ')' and ']'
+// close whatever is open. Full highlighting writes one run per character
+// class, so stale runs show too. Every call is logged.
+struct BracketHighlighter : CSyntaxHighlighter
+{
+    BracketHighlighter(CTextDocument* doc, CTextStyles* styles, CTextStyle* open)
+        : CSyntaxHighlighter(doc, styles), document(doc), openStyle(open)
+    {
+    }
+    int highlight(unsigned line, int state, bool stateOnly) override
+    {
+        calls.push_back(static_cast<int>(line) * (stateOnly ? -1 : 1));
+        CRichString& rich = document->getLine(line);
+        CRichString::Runs runs;
+        for (wchar_t c : rich.getText()) {
+            if (c == L'(')
+                state = 0;
+            else if (c == L'[')
+                state = 1;
+            else if (c == L')' || c == L']')
+                state = -1;
+            runs.emplace_back(1u, state < 0 ? nullptr : openStyle);
+        }
+        if (!stateOnly)
+            rich.getStyles() = runs;
+        return state;
+    }
+    CTextDocument* document;
+    CTextStyle* openStyle;
+    std::vector<int> calls;
+};
+
+struct MarkedDoc
+{
+    CTextStyle main{L"main"};
+    CTextStyle open{L"open"};
+    CTextDocument doc{&main};
+    CTextStyles styles{&main};
+    BracketHighlighter highlighter{&doc, &styles, &open};
+
+    explicit MarkedDoc(bool lazy) { doc.setLazyMarking(lazy); }
+};
+
+// Runs with the style's name in place of the document's own style object.
+std::vector<std::pair<unsigned, std::wstring>> namedRuns(const CRichString& line)
+{
+    std::vector<std::pair<unsigned, std::wstring>> runs;
+    for (const CRichString::Run& run : line.getStyles())
+        runs.emplace_back(run.first, run.second ? run.second->getName() : L"-");
+    return runs;
+}
+
+void expectSameLine(const CTextDocument& lazy, const CTextDocument& eager, unsigned n, int step)
+{
+    const CRichString& a = lazy.getLine(n);
+    const CRichString& b = eager.getLine(n);
+    ASSERT_EQ(a.getText(), b.getText()) << "line " << n << " step " << step;
+    ASSERT_EQ(a.isDirty(), b.isDirty()) << "line " << n << " step " << step;
+    ASSERT_EQ(a.getState(), b.getState()) << "line " << n << " step " << step;
+    ASSERT_EQ(namedRuns(a), namedRuns(b)) << "line " << n << " step " << step;
+}
+
+std::wstring randomText(std::mt19937& rng, unsigned maxLength)
+{
+    static const std::wstring alphabet = L"ab([)]\n";
+    std::wstring t;
+    const unsigned n = rng() % (maxLength + 1);
+    for (unsigned i = 0; i < n; ++i)
+        t += alphabet[rng() % alphabet.size()];
+    return t;
+}
+
+} // namespace
+
+TEST(TextDocumentMarking, MarkedLinesReadDirtyAndTheMarkFollowsInsertsAndDeletes)
+{
+    MarkedDoc m(true);
+    for (unsigned n = 1; n < 200; ++n)
+        m.doc.insertLine(n, L"a");
+    auto highlightAll = [&m] {
+        for (unsigned n = 1; n <= m.doc.getLinesCount(); ++n)
+            m.doc.highlightLine(n);
+    };
+    highlightAll();
+    m.doc.setLine(3, L"(");
+    EXPECT_EQ(m.doc.getLine(3).getState(), 0);
+    EXPECT_TRUE(m.doc.getLine(200).isDirty());
+    EXPECT_EQ(m.doc.getLine(200).getState(), -2);
+    highlightAll();
+    m.doc.setLine(3, L"a"); // lines 4 .. 200 marked
+    // A line inserted and deleted before the mark: it moves with its lines.
+    m.doc.insertLine(1, L"b");
+    EXPECT_FALSE(m.doc.getLine(4).isDirty());
+    EXPECT_TRUE(m.doc.getLine(5).isDirty());
+    m.doc.deleteLines(2, 2);
+    EXPECT_FALSE(m.doc.getLine(3).isDirty());
+    EXPECT_EQ(m.doc.getLine(3).getState(), -1);
+    EXPECT_TRUE(m.doc.getLine(4).isDirty());
+    // Highlighting past the mark walks back to it, state only.
+    m.highlighter.calls.clear();
+    m.doc.highlightLine(9);
+    EXPECT_EQ(m.highlighter.calls, (std::vector<int>{-4, -5, -6, -7, -8, 9}));
+    EXPECT_TRUE(m.doc.getLine(10).isDirty());
+    EXPECT_TRUE(m.doc.getLines().back().isDirty());
+    EXPECT_EQ(m.doc.getLines().back().getState(), -2);
+}
+
+// Random edits, highlighting as a painter does it and reads, applied to a
+// lazily marking document and to one that marks at once: the highlighter
+// sees the same calls and every line reads the same.
+TEST(TextDocumentMarking, LazyMarkingMatchesMarkingAtOnce)
+{
+    std::mt19937 rng(20261212);
+    MarkedDoc lazy(true);
+    MarkedDoc eager(false);
+    std::vector<MarkedDoc*> both = {&lazy, &eager};
+    for (MarkedDoc* m : both)
+        for (unsigned n = 1; n < 60; ++n)
+            m->doc.insertLine(n, n % 7 == 0 ? L"(a" : n % 5 == 0 ? L"b]" : L"ab");
+
+    for (int step = 0; step < 4000; ++step) {
+        const unsigned count = eager.doc.getLinesCount();
+        const unsigned line = std::uniform_int_distribution<unsigned>(1, count)(rng);
+        const unsigned line2 = std::uniform_int_distribution<unsigned>(line, count)(rng);
+        const unsigned col = 1 + rng() % 5;
+        const unsigned col2 = 1 + rng() % 5;
+        const std::wstring text = randomText(rng, 4);
+        const unsigned op = rng() % 13;
+        const int columnMode = static_cast<int>(rng() % 2);
+        for (MarkedDoc* m : both) {
+            CTextDocument& doc = m->doc;
+            switch (op) {
+            case 0:
+            case 1:
+                doc.insertText(text, line, col, 0);
+                break;
+            case 2:
+                doc.insertText(text, line, col, 1);
+                break;
+            case 3:
+                doc.deleteText(line, col, line2, col2, 0);
+                break;
+            case 4:
+                doc.deleteText(line, col, line2, col2, columnMode);
+                break;
+            case 5:
+                doc.insertLine(line - 1 + col % 2, text.substr(0, text.find(L'\n')));
+                break;
+            case 6:
+                if (count > 2)
+                    doc.deleteLines(line, line2 == line ? line : std::min(line2, line + 3));
+                break;
+            case 7:
+                doc.setLine(line, text.substr(0, text.find(L'\n')));
+                break;
+            case 8:
+            case 9:
+                // A page painted from `line` on.
+                for (unsigned n = line; n < line + 8 && n <= doc.getLinesCount(); ++n)
+                    if (doc.getLine(n).isDirty())
+                        doc.highlightLine(n);
+                break;
+            case 10:
+                doc.highlightLine(line2);
+                break;
+            case 11:
+                doc.indent(1, line, 1, false);
+                break;
+            default:
+                if (col == 1) {
+                    // A copy of a line appended, flags and all.
+                    const CRichString copy = doc.getLine(line);
+                    doc.apptoLine(copy);
+                }
+                break;
+            }
+        }
+        ASSERT_EQ(lazy.highlighter.calls, eager.highlighter.calls) << "step " << step;
+        lazy.highlighter.calls.clear();
+        eager.highlighter.calls.clear();
+        ASSERT_EQ(lazy.doc.getLinesCount(), eager.doc.getLinesCount());
+        // Readers through the iterator see the text without touching the flags.
+        ASSERT_EQ(lazy.doc.getText(lazy.doc.begin(), lazy.doc.end()),
+                  eager.doc.getText(eager.doc.begin(), eager.doc.end()));
+        const unsigned probe =
+            std::uniform_int_distribution<unsigned>(1, eager.doc.getLinesCount())(rng);
+        expectSameLine(lazy.doc, eager.doc, probe, step);
+        if (step % 97 == 0) {
+            const CTextDocument::Lines& a = lazy.doc.getLines();
+            for (unsigned n = 1; n <= a.size(); ++n)
+                expectSameLine(lazy.doc, eager.doc, n, step);
+        }
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
