@@ -325,14 +325,24 @@ void KMessageBoxEx::changeEvent(QEvent* event)
 
 namespace {
 
-int showBySpecifiers(KMessageBoxEx::Icon icon, const char* name, QWidget* parent,
-                     const QString& caption, const QString& text, int button0, int button1,
-                     int button2, int button3, int button4)
+// A modal box that deletes itself once it is closed.
+KMessageBoxEx* newBox(KMessageBoxEx::Icon icon, const char* name, QWidget* parent,
+                      const QString& caption, const QString& text, int button0, int button1 = 0,
+                      int button2 = 0, int button3 = 0, int button4 = 0)
 {
     auto* box = new KMessageBoxEx(caption, text, icon, button0, button1, button2, button3, button4,
                                   parent, name, true);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    return box->exec(); // exec deletes the box
+    return box;
+}
+
+int showBySpecifiers(KMessageBoxEx::Icon icon, const char* name, QWidget* parent,
+                     const QString& caption, const QString& text, int button0, int button1,
+                     int button2, int button3, int button4)
+{
+    // exec deletes the box
+    return newBox(icon, name, parent, caption, text, button0, button1, button2, button3, button4)
+        ->exec();
 }
 
 int showByTexts(KMessageBoxEx::Icon icon, QWidget* parent, const QString& caption,
@@ -348,9 +358,8 @@ int showByTexts(KMessageBoxEx::Icon icon, QWidget* parent, const QString& captio
     if (escapeButtonNumber >= 0 && escapeButtonNumber < maxButtons && spec[escapeButtonNumber] != 0)
         spec[escapeButtonNumber] |= KMessageBoxEx::Escape;
 
-    auto* box = new KMessageBoxEx(caption, text, icon, spec[0], spec[1], spec[2], spec[3], spec[4],
-                                  parent, "qt_msgbox_information", true);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    KMessageBoxEx* box = newBox(icon, "qt_msgbox_information", parent, caption, text, spec[0],
+                                spec[1], spec[2], spec[3], spec[4]);
     box->setButtonText(KMessageBoxEx::Ok, texts[0].isEmpty() ? translated("OK") : texts[0]);
     for (int i = 1; i < maxButtons; ++i)
         if (!texts[i].isEmpty())
@@ -435,9 +444,8 @@ int KMessageBoxEx::critical(QWidget* parent, const QString& caption, const QStri
 
 void KMessageBoxEx::about(QWidget* parent, const QString& caption, const QString& text)
 {
-    auto* box = new KMessageBoxEx(caption, text, Information, Ok | Default, 0, 0, 0, 0, parent,
-                                  "qt_msgbox_simple_about_box", true);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    KMessageBoxEx* box =
+        newBox(Information, "qt_msgbox_simple_about_box", parent, caption, text, Ok | Default);
     QIcon icon;
     if (parent != nullptr) {
         icon = parent->windowIcon();
@@ -465,10 +473,9 @@ QString KMessageBoxEx::aboutQtText()
 
 void KMessageBoxEx::aboutQt(QWidget* parent, const QString& caption)
 {
-    auto* box =
-        new KMessageBoxEx(caption.isEmpty() ? translated("About Qt") : caption, aboutQtText(),
-                          NoIcon, Ok | Default, 0, 0, 0, 0, parent, "qt_msgbox_about_qt", true);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    KMessageBoxEx* box =
+        newBox(NoIcon, "qt_msgbox_about_qt", parent,
+               caption.isEmpty() ? translated("About Qt") : caption, aboutQtText(), Ok | Default);
     box->setTextFormat(Qt::RichText);
     // The logo that Qt Widgets carries in its resources.
     const QPixmap logo(":/qt-project.org/qmessagebox/images/qtlogo-64.png");
