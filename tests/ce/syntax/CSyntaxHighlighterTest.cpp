@@ -42,21 +42,7 @@ struct Highlighting
             document.apptoLine(CRichString(line, &mainStyle));
     }
 
-    // "style:text|style:text|..." of line n's runs.
-    std::wstring runs(unsigned n)
-    {
-        const CRichString& line = document.getLine(n);
-        std::wstring out;
-        std::size_t at = 0;
-        for (const CRichString::Run& run : line.getStyles()) {
-            if (!out.empty())
-                out += L'|';
-            out += (run.second ? run.second->getName() : L"?") + L":" +
-                   line.getText().substr(at, run.first);
-            at += run.first;
-        }
-        return out;
-    }
+    std::wstring runs(unsigned n) { return testsupport::runsOf(document.getLine(n)); }
 
     // Highlights one text after a line ending in `state`; returns its end
     // state after checking that state-only mode agrees.
@@ -353,6 +339,21 @@ int referenceHighlight(const std::vector<ReferenceRule>& rules, const std::wstri
     return result;
 }
 
+// The text's runs, given as (style, length) pairs, in the form runsOf gives.
+std::wstring runsText(const std::wstring& text,
+                      const std::vector<std::pair<std::wstring, std::size_t>>& runs)
+{
+    std::wstring out;
+    std::size_t at = 0;
+    for (const auto& run : runs) {
+        if (!out.empty())
+            out += L'|';
+        out += run.first + L":" + text.substr(at, run.second);
+        at += run.second;
+    }
+    return out;
+}
+
 } // namespace
 
 // Property over generated lines and rule lists: the highlighter's runs and
@@ -411,15 +412,7 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
             const int full = h.line(text, state); // also checks state-only mode
             EXPECT_EQ(full, expectedState) << "round " << round << " line " << l;
 
-            std::wstring expectedRuns;
-            std::size_t at = 0;
-            for (const auto& run : expected) {
-                if (!expectedRuns.empty())
-                    expectedRuns += L'|';
-                expectedRuns += run.first + L":" + text.substr(at, run.second);
-                at += run.second;
-            }
-            EXPECT_EQ(h.runs(1), expectedRuns) << "round " << round << " line " << l;
+            EXPECT_EQ(h.runs(1), runsText(text, expected)) << "round " << round << " line " << l;
         }
     }
 }
@@ -511,15 +504,8 @@ TEST(SyntaxHighlighter, ShippedLanguagesAgreeWithTheStandardTraitsOnGeneratedVhd
                 referenceHighlight(settings.reference, lines[n - 1], expectedState, expected);
             state = settings.highlighter.highlight(n, state, false);
             ASSERT_EQ(state, expectedState) << language << " line " << n;
-            std::wstring expectedRuns;
-            std::size_t from = 0;
-            for (const auto& run : expected) {
-                if (!expectedRuns.empty())
-                    expectedRuns += L'|';
-                expectedRuns += run.first + L":" + lines[n - 1].substr(from, run.second);
-                from += run.second;
-            }
-            ASSERT_EQ(settings.runs(n), expectedRuns) << language << " line " << n;
+            ASSERT_EQ(settings.runs(n), runsText(lines[n - 1], expected))
+                << language << " line " << n;
         }
     }
 }

@@ -15,6 +15,21 @@ namespace testsupport {
 
 using namespace ce;
 
+// "style:text|style:text|..." of the line's runs; a null style shows as "?".
+inline std::wstring runsOf(const CRichString& line)
+{
+    std::wstring out;
+    std::size_t at = 0;
+    for (const CRichString::Run& run : line.getStyles()) {
+        if (!out.empty())
+            out += L'|';
+        out += (run.second ? run.second->getName() : L"?") + L":" +
+               line.getText().substr(at, run.first);
+        at += run.first;
+    }
+    return out;
+}
+
 // What the model does with the reports: styles into the table, rules into
 // the highlighter.
 struct ModelLikeSettings : ILanguageSettings
@@ -60,21 +75,7 @@ struct ModelLikeSettings : ILanguageSettings
         });
     }
 
-    // "style:text|style:text|..." of line n's runs; a null style shows as "?".
-    std::wstring runs(unsigned n)
-    {
-        const CRichString& line = document.getLine(n);
-        std::wstring out;
-        std::size_t at = 0;
-        for (const CRichString::Run& run : line.getStyles()) {
-            if (!out.empty())
-                out += L'|';
-            out += (run.second ? run.second->getName() : L"?") + L":" +
-                   line.getText().substr(at, run.first);
-            at += run.first;
-        }
-        return out;
-    }
+    std::wstring runs(unsigned n) { return runsOf(document.getLine(n)); }
 };
 
 } // namespace testsupport
