@@ -214,7 +214,7 @@ int CSyntaxHighlighter::highlight(unsigned line, int state, bool stateOnly)
     // of their exact size instead of growing run by run.
     d->runs.clear();
     const int endState = d->run(richString.getText(), state, &d->runs);
-    richString.getStyles().assign(d->runs.begin(), d->runs.end());
+    richString.setStyles(d->runs);
     return endState;
 }
 

@@ -1,5 +1,7 @@
 // One line of the document: its text, the highlighter's style runs and the
-// highlighter's state at the line's end.
+// highlighter's state at the line's end. A line that was never highlighted
+// holds its one run (the whole text, one style) without a run list of its
+// own; the list is built when it is first asked for.
 #pragma once
 
 #include "ce/CodeEditExport.h"
@@ -43,14 +45,32 @@ public:
 
     const std::wstring& getText() const { return m_text; }
     std::wstring& getText() { return m_text; }
-    const Runs& getStyles() const { return m_runs; }
-    Runs& getStyles() { return m_runs; }
+    const Runs& getStyles() const
+    {
+        if (m_oneRun)
+            buildRun();
+        return m_runs;
+    }
+    Runs& getStyles()
+    {
+        if (m_oneRun)
+            buildRun();
+        return m_runs;
+    }
+    // Replaces the runs by a copy without spare capacity (the highlighter
+    // builds them elsewhere); one run over the whole text needs no list.
+    void setStyles(const Runs& runs);
 
 private:
+    void buildRun() const;
+
     std::wstring m_text;
-    Runs m_runs;
+    // Empty while m_oneRun: then the runs are (text length, m_style).
+    mutable Runs m_runs;
+    CTextStyle* m_style = nullptr;
     int m_state = StateUnknown;
     bool m_dirty = true;
+    mutable bool m_oneRun = true;
 };
 
 } // namespace ce

@@ -1,0 +1,63 @@
+#include "ce/text/CRichString.h"
+
+#include "ce/text/CTextStyle.h"
+
+#include <gtest/gtest.h>
+
+using namespace ce;
+
+namespace {
+
+typedef CRichString::Runs Runs;
+
+} // namespace
+
+// A line that was never highlighted holds its one run without a list; every
+// way of reading the runs must still see (text length, style).
+TEST(RichString, OneRunReadsAsAListWhateverTheAccess)
+{
+    CTextStyle main(L"main");
+    const CRichString constLine(L"abc", &main);
+    EXPECT_EQ(constLine.getStyles(), (Runs{{3, &main}}));
+
+    CRichString line(L"abc", &main);
+    line.setText(L"hello"); // before the list exists
+    const CRichString copy = line;
+    EXPECT_EQ(copy.getStyles(), (Runs{{5, &main}}));
+    EXPECT_EQ(line.getStyles(), (Runs{{5, &main}}));
+    line.setText(L"xy"); // after it exists
+    EXPECT_EQ(line.getStyles(), (Runs{{2, &main}}));
+    EXPECT_EQ(line.getStyles().capacity(), 1u);
+}
+
+struct SetStylesCase
+{
+    const wchar_t* text;
+    Runs runs;
+    const wchar_t* textAfter; // then set with setText
+    Runs runsAfter;
+};
+
+TEST(RichString, SetStylesKeepsExactlyTheRuns)
+{
+    CTextStyle main(L"main");
+    CTextStyle keyword(L"keyword");
+    const SetStylesCase cases[] = {
+        {L"end if", {{3, &keyword}, {1, &main}, {2, &keyword}}, L"x", {{1, &keyword}}},
+        {L"end", {{3, &keyword}}, L"ends", {{4, &keyword}}}, // one run over the whole text
+        {L"", {{0, &main}}, L"a", {{1, &main}}},             // an empty line's run
+        {L"abc", {{2, &keyword}}, L"abcd", {{4, &keyword}}}, // short of the text: a list
+    };
+    for (const SetStylesCase& c : cases) {
+        CRichString line(c.text, &main);
+        Runs built = c.runs;
+        built.reserve(16);
+        line.setStyles(built);
+        const CRichString& read = line;
+        EXPECT_EQ(read.getStyles(), c.runs) << c.text;
+        EXPECT_EQ(read.getStyles().capacity(), c.runs.size()) << c.text;
+        line.setText(c.textAfter);
+        EXPECT_EQ(line.getStyles(), c.runsAfter) << c.text;
+        EXPECT_TRUE(line.isDirty());
+    }
+}
