@@ -17,7 +17,7 @@
 namespace {
 
 using viewtest::linesOf;
-using viewtest::PaintSpy;
+using viewtest::paintedBy;
 using viewtest::ViewFixture;
 
 const QRgb darkRed = QColor(Qt::darkRed).rgb();
@@ -135,11 +135,8 @@ TEST_F(MarkersGutter, MarkersStayOnTheirLinesWhenLinesAreInsertedAbove)
     QApplication::processEvents();
     ASSERT_EQ(at(image(), square(2).center()), darkRed);
 
-    PaintSpy spy;
-    gutter()->installEventFilter(&spy);
-    model->doInsertText(L"new\nnew\n", 1, 1, 0);
-    QApplication::processEvents();
-    gutter()->removeEventFilter(&spy);
+    const QRegion painted =
+        paintedBy(gutter(), [this] { model->doInsertText(L"new\nnew\n", 1, 1, 0); });
 
     const QImage i = image();
     EXPECT_EQ(at(i, square(4).center()), darkRed);
@@ -149,24 +146,20 @@ TEST_F(MarkersGutter, MarkersStayOnTheirLinesWhenLinesAreInsertedAbove)
     // Only the rows whose symbols changed were repainted.
     const int w = gutter()->width();
     for (int row : {2, 4, 5, 7})
-        EXPECT_TRUE(spy.painted.contains(QRect(0, row * lh(), w, lh()))) << row;
+        EXPECT_TRUE(painted.contains(QRect(0, row * lh(), w, lh()))) << row;
     for (int row : {0, 1, 3, 6, 8})
-        EXPECT_FALSE(spy.painted.intersects(QRect(0, row * lh(), w, lh()))) << row;
+        EXPECT_FALSE(painted.intersects(QRect(0, row * lh(), w, lh()))) << row;
 }
 
 TEST_F(MarkersGutter, AMarkerShownAgainElsewhereRepaintsBothRows)
 {
     model->doShowExecutedLine(2);
     QApplication::processEvents();
-    PaintSpy spy;
-    gutter()->installEventFilter(&spy);
-    model->doShowExecutedLine(6);
-    QApplication::processEvents();
-    gutter()->removeEventFilter(&spy);
+    const QRegion painted = paintedBy(gutter(), [this] { model->doShowExecutedLine(6); });
     const int w = gutter()->width();
-    EXPECT_TRUE(spy.painted.contains(QRect(0, 1 * lh(), w, lh())));
-    EXPECT_TRUE(spy.painted.contains(QRect(0, 5 * lh(), w, lh())));
-    EXPECT_FALSE(spy.painted.intersects(QRect(0, 2 * lh(), w, 3 * lh())));
+    EXPECT_TRUE(painted.contains(QRect(0, 1 * lh(), w, lh())));
+    EXPECT_TRUE(painted.contains(QRect(0, 5 * lh(), w, lh())));
+    EXPECT_FALSE(painted.intersects(QRect(0, 2 * lh(), w, 3 * lh())));
     // Scrolled away and back, the symbol is where the marker is.
     view->getVerticalScrollBar()->setValue(4);
     QApplication::processEvents();

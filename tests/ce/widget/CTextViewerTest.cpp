@@ -16,7 +16,7 @@
 
 namespace {
 
-using viewtest::PaintSpy;
+using viewtest::paintedBy;
 using viewtest::ViewFixture;
 
 const QRgb white = qRgb(255, 255, 255);
@@ -306,18 +306,16 @@ TEST_F(ViewFixture, AKeystrokeRepaintsOnlyTheRowsItChanged)
     setText(text);
     model->doMoveTextCursor(3, 5, 0);
     QTest::qWait(20);
-    PaintSpy spy;
-    viewer()->installEventFilter(&spy);
 
-    model->doInsertText(L"x", 3, 5, 0);
-    model->doMoveTextCursor(3, 6, 0);
-    QApplication::processEvents();
-    viewer()->removeEventFilter(&spy);
+    const QRegion painted = paintedBy(viewer(), [this] {
+        model->doInsertText(L"x", 3, 5, 0);
+        model->doMoveTextCursor(3, 6, 0);
+    });
 
     const QRect row3(0, 2 * lh(), viewer()->width(), lh());
-    EXPECT_TRUE(spy.painted.contains(row3));
-    EXPECT_EQ(spy.painted.boundingRect().top(), row3.top());
-    EXPECT_EQ(spy.painted.boundingRect().bottom(), row3.bottom());
+    EXPECT_TRUE(painted.contains(row3));
+    EXPECT_EQ(painted.boundingRect().top(), row3.top());
+    EXPECT_EQ(painted.boundingRect().bottom(), row3.bottom());
 }
 
 TEST_F(ViewFixture, ANewLineRepaintsTheRowsBelowIt)
@@ -328,16 +326,12 @@ TEST_F(ViewFixture, ANewLineRepaintsTheRowsBelowIt)
     setText(text);
     model->doMoveTextCursor(3, 5, 0);
     QTest::qWait(20);
-    PaintSpy spy;
-    viewer()->installEventFilter(&spy);
-    model->doInsertText(L"\n", 3, 5, 0);
-    QApplication::processEvents();
-    viewer()->removeEventFilter(&spy);
+    const QRegion painted = paintedBy(viewer(), [this] { model->doInsertText(L"\n", 3, 5, 0); });
     // Every row from the split line down shows something else now; the
     // rows above it do not change (the rows below repeat the same text, so
     // only rows 3 and 4 and the last differ).
-    EXPECT_TRUE(spy.painted.contains(QRect(0, 2 * lh(), viewer()->width(), 2 * lh())));
-    EXPECT_FALSE(spy.painted.intersects(QRect(0, 0, viewer()->width(), 2 * lh())));
+    EXPECT_TRUE(painted.contains(QRect(0, 2 * lh(), viewer()->width(), 2 * lh())));
+    EXPECT_FALSE(painted.intersects(QRect(0, 0, viewer()->width(), 2 * lh())));
 }
 
 } // namespace

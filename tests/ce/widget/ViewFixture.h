@@ -168,6 +168,18 @@ struct PaintSpy : QObject
     }
 };
 
+// The region the widget paints for a change, once the events it posts are
+// handled.
+template <class Change> QRegion paintedBy(QWidget* widget, Change&& change)
+{
+    PaintSpy spy;
+    widget->installEventFilter(&spy);
+    change();
+    QApplication::processEvents();
+    widget->removeEventFilter(&spy);
+    return spy.painted;
+}
+
 class ViewFixture : public ::testing::Test
 {
 protected:
