@@ -175,25 +175,26 @@ bool writeAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-bool readWholeFile(const std::string& name, std::string& data)
+namespace {
+
+// Opens the file for reading, refusing a folder; -1 with errno set.
+int openForReading(const std::string& name, struct stat& st)
 {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    FdCloser closer{fd};
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0)
-        return false;
-    if (S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return false;
+        return -1;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        errno = error;
+        return -1;
     }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    std::string result;
-    if (st.st_size > 0)
-        result.reserve(static_cast<std::size_t>(st.st_size));
+    return fd;
+}
+
+bool readBlocks(int fd, const std::function<void(const char*, std::size_t)>& block)
+{
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -203,11 +204,43 @@ bool readWholeFile(const std::string& name, std::string& data)
             return false;
         }
         if (n == 0)
-            break;
-        result.append(buffer, static_cast<std::size_t>(n));
+            return true;
+        block(buffer, static_cast<std::size_t>(n));
     }
+}
+
+} // namespace
+
+bool readWholeFile(const std::string& name, std::string& data)
+{
+    struct stat st
+    {
+    };
+    const int fd = openForReading(name, st);
+    if (fd < 0)
+        return false;
+    FdCloser closer{fd};
+    std::string result;
+    if (st.st_size > 0)
+        result.reserve(static_cast<std::size_t>(st.st_size));
+    if (!readBlocks(fd,
+                    [&result](const char* block, std::size_t size) { result.append(block, size); }))
+        return false;
     data.swap(result);
     return true;
+}
+
+bool readFileBlocks(const std::string& name,
+                    const std::function<void(const char* data, std::size_t size)>& block)
+{
+    struct stat st
+    {
+    };
+    const int fd = openForReading(name, st);
+    if (fd < 0)
+        return false;
+    FdCloser closer{fd};
+    return readBlocks(fd, block);
 }
 
 std::string errorText(int error)

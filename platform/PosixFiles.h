@@ -3,7 +3,9 @@
 // writes, and a rename that never replaces its target.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -58,6 +60,12 @@ bool writeAll(int fd, const char* data, std::size_t size);
 // Reads the whole file by read(2) (never mapped, so a file that shrinks
 // meanwhile cannot fault the process). false with errno set.
 bool readWholeFile(const std::string& name, std::string& data);
+
+// Reads the file by read(2) in blocks, calling block(data, size) for each
+// (size > 0), so that a caller that digests the bytes as they come never
+// holds the whole file. false with errno set (a folder: EISDIR).
+bool readFileBlocks(const std::string& name,
+                    const std::function<void(const char* data, std::size_t size)>& block);
 
 // The system's message for an errno value.
 std::string errorText(int error);

@@ -71,24 +71,31 @@ unsigned CDocumentFile::load(const std::string& path)
 {
     m_document.setFileName(path);
 
-    // The whole file is read and split before the document changes.
-    std::string bytes;
+    // The whole file is read and split before the document changes. A plain
+    // file is split as it is read, so its bytes are never held all at once
+    // beside the lines (the peak of a large load); the line vector is
+    // reserved at its exact size.
+    CTextDocument::Lines lines;
+    CTextStyle* main = m_mainStyle;
+    const auto reserve = [&lines](std::size_t count) {
+        lines.reserve(std::max<std::size_t>(count, 1));
+    };
+    const auto addLine = [&lines, main](const char* data, std::size_t size) {
+        lines.emplace_back(string2wstring(data, size), main);
+    };
+    bool finalLineEnd = false;
     if (m_encrypted) {
+        std::string bytes;
         cpp::readEncryptedFile(path, bytes);
         bytes = cpp::replaceAll(bytes, "\r\n", "\n");
-    } else if (!readFileBytes(path, bytes)) {
+        reserve(countLines(bytes));
+        finalLineEnd = forEachLine(bytes, addLine);
+    } else if (!readFileLines(path, reserve, addLine, finalLineEnd)) {
         throw std::ios_base::failure("open error");
     }
-    CTextDocument::Lines lines;
-    lines.reserve(std::max<std::size_t>(countLines(bytes), 1));
-    CTextStyle* main = m_mainStyle;
-    const bool finalLineEnd = forEachLine(bytes, [&](const char* data, std::size_t size) {
-        lines.emplace_back(string2wstring(data, size), main);
-    });
     const auto count = static_cast<unsigned>(lines.size());
     if (lines.empty())
         lines.emplace_back(std::wstring(), main);
-    bytes = std::string();
 
     m_document.getLines().swap(lines);
     lines = CTextDocument::Lines();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace ce {
@@ -32,5 +33,14 @@ template <class Line> bool forEachLine(const std::string& bytes, Line&& line)
 
 // The number of lines that forEachLine reports.
 std::size_t countLines(const std::string& bytes);
+
+// The file's lines as forEachLine gives them for its bytes, read in blocks so
+// that the whole file is never held: first reserve(number of lines), from a
+// counting pass over the file, then line(data, size) for each line. false
+// (errno set) when the file cannot be opened or read; finalLineEnd as the
+// answer of forEachLine.
+bool readFileLines(const std::string& path, const std::function<void(std::size_t)>& reserve,
+                   const std::function<void(const char* data, std::size_t size)>& line,
+                   bool& finalLineEnd);
 
 } // namespace ce
