@@ -4,12 +4,62 @@
 
 namespace ce {
 
-CRichString::CRichString(std::wstring text, CTextStyle* style)
-    : m_text(std::move(text)), m_style(style)
+CRichString::CRichString(std::wstring text, CTextStyle* style) : m_text(std::move(text))
 {
+    m_runs.style = style;
 }
 
-CRichString::~CRichString() = default;
+CRichString::~CRichString()
+{
+    freeRuns();
+}
+
+CRichString::CRichString(const CRichString& other)
+    : m_text(other.m_text), m_state(other.m_state), m_dirty(other.m_dirty), m_oneRun(other.m_oneRun)
+{
+    if (m_oneRun)
+        m_runs.style = other.m_runs.style;
+    else
+        m_runs.list = new Runs(*other.m_runs.list);
+}
+
+CRichString& CRichString::operator=(const CRichString& other)
+{
+    if (this != &other)
+        *this = CRichString(other);
+    return *this;
+}
+
+CRichString::CRichString(CRichString&& other) noexcept
+    : m_text(std::move(other.m_text)), m_runs(other.m_runs), m_state(other.m_state),
+      m_dirty(other.m_dirty), m_oneRun(other.m_oneRun)
+{
+    other.m_runs.style = nullptr;
+    other.m_oneRun = true;
+}
+
+CRichString& CRichString::operator=(CRichString&& other) noexcept
+{
+    if (this != &other) {
+        freeRuns();
+        m_text = std::move(other.m_text);
+        m_runs = other.m_runs;
+        m_state = other.m_state;
+        m_dirty = other.m_dirty;
+        m_oneRun = other.m_oneRun;
+        other.m_runs.style = nullptr;
+        other.m_oneRun = true;
+    }
+    return *this;
+}
+
+void CRichString::freeRuns()
+{
+    if (!m_oneRun)
+        delete m_runs.list;
+    m_runs.style = nullptr;
+    m_oneRun = true;
+}
 
 void CRichString::setDirty(bool dirty)
 {
@@ -23,30 +73,37 @@ void CRichString::setText(const std::wstring& text)
     m_text = text;
     if (m_oneRun)
         return; // the one run covers the new text in the same style
-    if (m_runs.empty()) {
-        m_runs.emplace_back(static_cast<unsigned>(text.size()), nullptr);
+    Runs& runs = *m_runs.list;
+    if (runs.empty()) {
+        runs.emplace_back(static_cast<unsigned>(text.size()), nullptr);
         return;
     }
-    m_runs.resize(1);
-    m_runs.front().first = static_cast<unsigned>(text.size());
+    runs.resize(1);
+    runs.front().first = static_cast<unsigned>(text.size());
 }
 
 void CRichString::setStyles(const Runs& runs)
 {
     if (runs.size() == 1 && runs.front().first == m_text.size()) {
-        m_style = runs.front().second;
-        Runs().swap(m_runs);
-        m_oneRun = true;
+        CTextStyle* style = runs.front().second;
+        freeRuns();
+        m_runs.style = style;
         return;
     }
-    m_runs = runs;
-    m_oneRun = false;
+    if (m_oneRun) {
+        m_runs.list = new Runs(runs);
+        m_oneRun = false;
+        return;
+    }
+    *m_runs.list = runs;
 }
 
-void CRichString::buildRun() const
+CRichString::Runs& CRichString::buildRuns() const
 {
-    m_runs.assign(1, Run(static_cast<unsigned>(m_text.size()), m_style));
+    Runs* list = new Runs(1, Run(static_cast<unsigned>(m_text.size()), m_runs.style));
+    m_runs.list = list;
     m_oneRun = false;
+    return *list;
 }
 
 } // namespace ce

@@ -27,10 +27,10 @@ public:
     // Takes the text by value: a caller that moves it in (a file load) copies nothing.
     CRichString(std::wstring text = std::wstring(), CTextStyle* style = nullptr);
     virtual ~CRichString();
-    CRichString(const CRichString&) = default;
-    CRichString& operator=(const CRichString&) = default;
-    CRichString(CRichString&&) = default;
-    CRichString& operator=(CRichString&&) = default;
+    CRichString(const CRichString& other);
+    CRichString& operator=(const CRichString& other);
+    CRichString(CRichString&& other) noexcept;
+    CRichString& operator=(CRichString&& other) noexcept;
 
     int getState() const { return m_state; }
     void setState(int state) { m_state = state; }
@@ -45,29 +45,26 @@ public:
 
     const std::wstring& getText() const { return m_text; }
     std::wstring& getText() { return m_text; }
-    const Runs& getStyles() const
-    {
-        if (m_oneRun)
-            buildRun();
-        return m_runs;
-    }
-    Runs& getStyles()
-    {
-        if (m_oneRun)
-            buildRun();
-        return m_runs;
-    }
+    const Runs& getStyles() const { return m_oneRun ? buildRuns() : *m_runs.list; }
+    Runs& getStyles() { return m_oneRun ? buildRuns() : *m_runs.list; }
     // Replaces the runs by a copy without spare capacity (the highlighter
     // builds them elsewhere); one run over the whole text needs no list.
     void setStyles(const Runs& runs);
 
 private:
-    void buildRun() const;
+    // While m_oneRun the runs are (text length, style) and no list exists;
+    // otherwise the line owns the list. One word a line either way: a file
+    // of a million lines loads a million of them.
+    union OneRunOrList {
+        CTextStyle* style;
+        Runs* list;
+    };
+
+    Runs& buildRuns() const;
+    void freeRuns();
 
     std::wstring m_text;
-    // Empty while m_oneRun: then the runs are (text length, m_style).
-    mutable Runs m_runs;
-    CTextStyle* m_style = nullptr;
+    mutable OneRunOrList m_runs;
     int m_state = StateUnknown;
     bool m_dirty = true;
     mutable bool m_oneRun = true;

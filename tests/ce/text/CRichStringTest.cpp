@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace ce;
 
 namespace {
@@ -60,4 +63,40 @@ TEST(RichString, SetStylesKeepsExactlyTheRuns)
         EXPECT_EQ(line.getStyles(), c.runsAfter) << c.text;
         EXPECT_TRUE(line.isDirty());
     }
+}
+
+// Copies own their run lists and moves hand them over, whichever form the
+// runs have (the sanitizers see a list freed twice or never).
+TEST(RichString, CopiesAndMovesKeepTheRuns)
+{
+    CTextStyle main(L"main");
+    CTextStyle keyword(L"keyword");
+    const Runs list = {{2, &keyword}, {1, &main}};
+    CRichString oneRun(L"abc", &main);
+    CRichString withList(L"abc", &main);
+    withList.setStyles(list);
+    withList.setState(0);
+    withList.setDirty(false);
+
+    std::vector<CRichString> lines(4);
+    lines[0] = oneRun;
+    lines[1] = withList;
+    lines[2] = lines[1];
+    lines[2] = lines[2];
+    lines[3] = CRichString(withList);
+    CRichString moved(std::move(lines[3]));
+    lines.push_back(std::move(moved));
+    lines[3] = std::move(lines[0]);
+    lines.reserve(lines.capacity() + 1); // moves every line
+    EXPECT_EQ(lines[1].getStyles(), list);
+    EXPECT_EQ(lines[2].getStyles(), list);
+    EXPECT_EQ(lines[4].getStyles(), list);
+    EXPECT_EQ(lines[3].getStyles(), (Runs{{3, &main}}));
+    EXPECT_EQ(lines[4].getState(), 0);
+    EXPECT_FALSE(lines[4].isDirty());
+    lines[1].getStyles().emplace_back(4, nullptr); // copies are independent
+    EXPECT_EQ(lines[2].getStyles(), list);
+    EXPECT_EQ(withList.getStyles(), list);
+    lines[2] = oneRun; // a list replaced by one run
+    EXPECT_EQ(lines[2].getStyles(), (Runs{{3, &main}}));
 }
