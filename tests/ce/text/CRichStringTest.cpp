@@ -15,6 +15,10 @@ typedef CRichString::Runs Runs;
 
 } // namespace
 
+// What a line costs beside its text's characters, a million times over in a
+// large file: the text object, one word for its runs, state and flags.
+static_assert(sizeof(void*) != 8 || sizeof(CRichString) <= 56, "a line grew");
+
 // A line that was never highlighted holds its one run without a list; every
 // way of reading the runs must still see (text length, style).
 TEST(RichString, OneRunReadsAsAListWhateverTheAccess)
