@@ -1,9 +1,8 @@
 #include "ce/text/CTextDocument.h"
 
 #include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/text/CDocumentSearch.h"
 #include "ce/text/TextConversions.h"
-
-#include "ce/text/CWideRegexTraits.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -44,7 +43,7 @@ struct CTextDocument::Impl
     unsigned tabSize = 4;
     unsigned indentSize = 8;
     bool expandTabs = false;
-    std::vector<std::wstring> lastMatches;
+    CDocumentSearch search;
     // Lines from index dirtyFrom on are dirty with an unknown state, whatever
     // their own flags say: a changed end state would otherwise cost a pass
     // over the rest of the document. The flags are written when a line is
@@ -717,133 +716,20 @@ std::wstring CTextDocument::getText(const const_iterator& first, const const_ite
 // ---------------------------------------------------------------------------
 // Search and queries
 
-namespace {
-
-// Case folding of plain searches: the letters a to z only.
-wchar_t foldCase(wchar_t c)
-{
-    return upperAscii(c);
-}
-
-bool equalIgnoringCase(wchar_t a, wchar_t b)
-{
-    return foldCase(a) == foldCase(b);
-}
-
-bool equalExactly(wchar_t a, wchar_t b)
-{
-    return a == b;
-}
-
-} // namespace
-
 CTextRange CTextDocument::findText(const CPositionInText& from, const CPositionInText& to,
                                    const std::wstring& text, int flags)
 {
-    typedef CTextDocument::const_iterator It;
-    d->lastMatches.clear();
-    const CTextRange notFound;
-    if (text.empty() || d->lines.empty())
-        return notFound;
-    const It first = getIterator(from.line, from.column);
-    const It last = getIterator(to.line, to.column);
-    if (last < first)
-        return notFound;
-
-    It start = last;
-    It stop = last;
-    if (flags & 4) {
-        WideRegex::flag_type syntax = boost::regex_constants::perl;
-        if (flags & 1)
-            syntax |= boost::regex_constants::icase;
-        // Compiled once per search. An empty match never counts, so the
-        // backward search below always moves on.
-        const WideRegex expression(text, syntax);
-        boost::match_flag_type matchFlags =
-            boost::regex_constants::match_default | boost::regex_constants::match_not_null;
-        boost::match_results<It> match;
-        boost::match_results<It> found;
-        if (!(flags & 2)) {
-            if (boost::regex_search(first, last, found, expression, matchFlags, first))
-                start = found[0].first;
-        } else {
-            It position = first;
-            while (position != last &&
-                   boost::regex_search(position, last, match, expression, matchFlags, first)) {
-                found = match;
-                position = match[0].second;
-                // Later searches see the character before their start, so
-                // anchors and word boundaries are judged on the real text.
-                matchFlags |= boost::regex_constants::match_prev_avail;
-            }
-            if (!found.empty())
-                start = found[0].first;
-        }
-        if (found.empty() || !found[0].matched)
-            return notFound;
-        stop = found[0].second;
-        for (std::size_t i = 0; i < found.size(); ++i)
-            d->lastMatches.push_back(found[i].matched ? found[i].str() : std::wstring());
-    } else {
-        bool (*equal)(wchar_t, wchar_t) = (flags & 1) ? equalIgnoringCase : equalExactly;
-        if (flags & 2)
-            start = std::find_end(first, last, text.begin(), text.end(), equal);
-        else
-            start = std::search(first, last, text.begin(), text.end(), equal);
-        if (start == last)
-            return notFound;
-        stop = start;
-        stop += static_cast<int>(text.size());
-    }
-    // The true end, also when the match runs over line ends.
-    return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());
+    return d->search.findText(*this, from, to, text, flags);
 }
 
 const std::vector<std::wstring>* CTextDocument::getLastMatches() const
 {
-    return &d->lastMatches;
+    return d->search.getLastMatches();
 }
 
 CPositionInText CTextDocument::findBracket(CPositionInText position) const
 {
-    const CPositionInText none(0, 0);
-    if (d->lines.empty())
-        return none;
-    const_iterator it = getIterator(position.line, position.column);
-    const wchar_t self = *it;
-    static const wchar_t openers[] = L"([{<";
-    static const wchar_t closers[] = L")]}>";
-    const wchar_t* open = std::wcschr(openers, self);
-    const wchar_t* close = std::wcschr(closers, self);
-    if (self == 0 || (!open && !close))
-        return none;
-
-    unsigned depth = 0;
-    if (open) {
-        const wchar_t partner = closers[open - openers];
-        const const_iterator stop = end();
-        for (++it; it != stop; ++it) {
-            const wchar_t c = *it;
-            if (c == self)
-                ++depth;
-            else if (c == partner && depth-- == 0)
-                return CPositionInText(it.getLine(), it.getColumn());
-        }
-        return none;
-    }
-    const wchar_t partner = openers[close - closers];
-    const const_iterator stop = begin();
-    if (it == stop)
-        return none;
-    for (--it;; --it) {
-        const wchar_t c = *it;
-        if (c == self)
-            ++depth;
-        else if (c == partner && depth-- == 0)
-            return CPositionInText(it.getLine(), it.getColumn());
-        if (it == stop)
-            return none;
-    }
+    return CDocumentSearch::findBracket(*this, position);
 }
 
 unsigned CTextDocument::findFirstNotBlankColumn(unsigned line) const
