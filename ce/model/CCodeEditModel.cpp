@@ -437,10 +437,11 @@ void CCodeEditModel::uregisterObserver(CCodeEditModelObserver* observer)
 CPositionInText CCodeEditModel::doMoveTextCursor(unsigned int line, unsigned int column,
                                                  int movement)
 {
+    // A column selection may have let the cursor past line ends: the move
+    // is computed and applied with the setting back.
+    d->cursor->setVirtualSpaces(d->virtualSpaces);
     const CPositionInText target = d->movementTarget(line, column, movement);
     d->placeCursor(target.line, target.column);
-    // A column selection may have let the cursor past line ends.
-    d->cursor->setVirtualSpaces(d->virtualSpaces);
     return CPositionInText(line, column);
 }
 
@@ -616,7 +617,11 @@ void CCodeEditModel::doSelectText(unsigned int l1, unsigned int c1, unsigned int
         if (allGiven(word.start.line, word.start.column, word.end.line, word.end.column))
             d->placeCursor(word.end.line, word.end.column);
     } else {
-        d->cursor->setVirtualSpaces((mode & SelectColumn) != 0);
+        // A column block lets the cursor go past line ends; a stream
+        // selection being extended stays a stream, whatever the mode says.
+        const bool column =
+            selection.isActive() ? selection.isColumnMode() : (mode & SelectColumn) != 0;
+        d->cursor->setVirtualSpaces(column);
         CPositionInText target;
         if (l1 != 0 && c1 != 0)
             target = d->movementTarget(l1, c1, movement);

@@ -53,7 +53,11 @@ void runCodeAssist(CCodeEditModel& model, ICodeEditControler& controler, CCodeAs
     const unsigned start = at.column - typed;
     if (templates.empty() && keywords.size() == 1) {
         const std::wstring& keyword = keywords.front();
+        const std::wstring before = model.doGetLine(at.line);
         controler.onInsertText(wstring2QString(keyword.substr(typed)), at.line, at.column, 0);
+        // Refused (read-only): there is no rest to select.
+        if (model.doGetLine(at.line) == before)
+            return;
         controler.onSelectText(at.line, at.column, at.line,
                                at.column + static_cast<unsigned>(keyword.size()) - typed, 0, 0);
         return;

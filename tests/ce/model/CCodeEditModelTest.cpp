@@ -351,6 +351,39 @@ TEST_F(ModelFixture, SelectingByMovementStartsAndExtendsASelection)
     EXPECT_FALSE(model.getCursor().getVirtualSpaces());
 }
 
+TEST_F(ModelFixture, AMoveAfterAColumnSelectionPastLineEndsLandsInTheText)
+{
+    // Without virtual space, the key move that ends a column block reaching
+    // past the line ends puts the cursor back into the text.
+    setText(L"ab\nabcdefgh\nab");
+    model.doMoveTextCursor(2, 1, 0);
+    model.doSelectText(0, 0, 1, 8, ce::SelectColumn, 0);
+    EXPECT_EQ(CPositionInText(1, 8), model.doGetTextCursorPosition());
+    for (int movement : {int(ce::MoveDown), int(ce::MoveRight), int(ce::MoveLeft)}) {
+        SCOPED_TRACE(movement);
+        model.doMoveTextCursor(1, 8, 0);
+        model.doSelectText(0, 0, 3, 8, ce::SelectColumn, 0);
+        model.doDeactivateSelection();
+        model.doMoveTextCursor(0, 0, movement);
+        const CPositionInText at = model.doGetTextCursorPosition();
+        EXPECT_LE(at.column, model.doGetLine(at.line).size() + 1);
+    }
+}
+
+TEST_F(ModelFixture, ExtendingAStreamSelectionAsAColumnStaysInTheText)
+{
+    // Shift+Alt+Up on a stream selection extends the stream: its end never
+    // goes past a line end.
+    setText(L"ab\nabcdefgh\nabcdefgh");
+    model.doMoveTextCursor(3, 9, 0);
+    model.doSelectText(0, 0, 0, 0, 2, ce::MoveLeft);
+    model.doSelectText(0, 0, 0, 0, 4 | ce::SelectColumn, ce::MoveUp);
+    model.doSelectText(0, 0, 0, 0, 4 | ce::SelectColumn, ce::MoveUp);
+    EXPECT_FALSE(model.doIsColumnMode());
+    EXPECT_EQ(CTextRange(1, 3, 3, 9), model.doGetSelection());
+    EXPECT_EQ(CPositionInText(1, 3), model.doGetTextCursorPosition());
+}
+
 TEST_F(ModelFixture, SelectWordSelectsTheWordAtTheCursor)
 {
     setText(L"foo bar");

@@ -246,6 +246,18 @@ TEST_F(CodeAssist, ASingleCandidateGoesInAtOnce)
     EXPECT_EQ(model->doGetLine(3), L"process begin end process;");
 }
 
+TEST_F(CodeAssist, ACompletionTheEditorRefusesSelectsNothing)
+{
+    // Read-only: the rest of "begin" cannot go in, so nothing beyond the
+    // line's end may be selected.
+    edit->insertText(QStringLiteral("beg"), 1, 1, 0);
+    edit->moveTextCursor(1, 4);
+    edit->setReadOnly(true);
+    press(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(text(), L"beg");
+    EXPECT_FALSE(model->doIsSelection());
+}
+
 TEST_F(CodeAssist, ControlSpaceOffersForTheWordBeforeTheCursorOnly)
 {
     edit->insertText(QStringLiteral("x el"), 1, 1, 0);
