@@ -7,6 +7,8 @@
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextStyles.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -16,8 +18,8 @@ namespace {
 
 const std::wstring mainStyleName = L"main";
 
-// A rule's next hit on the line being highlighted: the first match found by
-// a search that started at column `from`.
+// A next hit on the line being highlighted: the first match found by a
+// search that started at column `from`, and the rule that made it.
 struct Hit
 {
     enum Status { Unknown, Found, None, Failed };
@@ -25,29 +27,79 @@ struct Hit
     std::size_t from = 0;
     std::size_t start = 0;
     std::size_t end = 0;
+    std::size_t rule = 0;
 };
+
+// Whether a pattern keeps its meaning as one alternative among others, each
+// wrapped in a group of its own: no back-references or named groups (their
+// numbers and names would change), no inline options, conditionals,
+// recursion or verbs (they may reach past the alternative), no \Q quoting
+// (it could swallow what follows). Anything unusual is searched alone.
+bool isCombinable(const std::wstring& pattern)
+{
+    const std::size_t n = pattern.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const wchar_t c = pattern[i];
+        if (c == L'\\') {
+            if (i + 1 >= n)
+                return false;
+            const wchar_t e = pattern[i + 1];
+            if ((e >= L'1' && e <= L'9') || e == L'g' || e == L'k' || e == L'Q' || e == L'E' ||
+                e == L'K')
+                return false;
+            ++i;
+        } else if (c == L'(' && i + 1 < n && pattern[i + 1] == L'*') {
+            return false;
+        } else if (c == L'(' && i + 1 < n && pattern[i + 1] == L'?') {
+            if (i + 2 >= n)
+                return false;
+            const wchar_t k = pattern[i + 2];
+            if (k != L':' && k != L'=' && k != L'!' && k != L'>')
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
 struct CSyntaxHighlighter::Impl
 {
+    struct Combined;
+    // What one search looks for: one rule, or a combined group of rules.
+    struct Source
+    {
+        const Combined* combined = nullptr;
+        std::size_t rule = 0;                                        // when not combined
+        std::size_t group = std::numeric_limits<std::size_t>::max(); // the rule's group's source
+        CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
+        const CSyntaxRule* wordRule = nullptr; // its \w decides word context
+    };
+
     CSyntaxHighlighter* owner;
     CTextDocument* document;
     CTextStyles* styles;
     std::vector<std::unique_ptr<CSyntaxRule>> rules;
     std::vector<const CSyntaxRegionRule*> regions; // per rule; null for single-line rules
+    std::vector<std::unique_ptr<Combined>> combined;
+    std::vector<Source> sources; // the groups first, then every rule
+    bool sourcesBuilt = false;
 
     // Scratch space of one call.
-    std::vector<Hit> hits;
+    std::vector<Hit> hits; // per source
     std::vector<CTextStyle*> ruleStyles;
     std::vector<bool> ruleStyleKnown;
     CRichString::Runs runs;
+
+    Impl(CSyntaxHighlighter* owner, CTextDocument* document, CTextStyles* styles);
+    ~Impl();
 
     void add(std::unique_ptr<CSyntaxRule> rule)
     {
         rule->setIndex(static_cast<unsigned>(rules.size()));
         regions.push_back(dynamic_cast<const CSyntaxRegionRule*>(rule.get()));
         rules.push_back(std::move(rule));
+        sourcesBuilt = false;
     }
 
     CTextStyle* styleOf(std::size_t rule)
@@ -59,59 +111,91 @@ struct CSyntaxHighlighter::Impl
         return ruleStyles[rule];
     }
 
-    Hit::Status search(std::size_t rule, const std::wstring& text, std::size_t from, bool anchored,
-                       std::size_t& start, std::size_t& end) const;
-    bool nextHit(std::size_t rule, const std::wstring& text, std::size_t column);
+    void buildSources();
+    Hit::Status search(const Source& source, const std::wstring& text, std::size_t from,
+                       bool anchored, Hit& hit) const;
+    bool nextHit(const Source& source, Hit& hit, const std::wstring& text, std::size_t column);
     int run(const std::wstring& text, int state, CRichString::Runs* runs);
+};
+
+// Single-line rules of one case flag searched through one expression
+// "(p1)|(p2)|...". A search finds the leftmost column at which any of them
+// matches, and there Perl alternation takes the first alternative that
+// matches, with that alternative's own match: the rule that comes first in
+// the list, and the match that the rule alone would find. That is the hit
+// that searching the rules one by one and ordering their hits gives.
+struct CSyntaxHighlighter::Impl::Combined
+{
+    std::vector<std::size_t> members; // rule indexes, ascending
+    std::vector<std::size_t> groups;  // each member's wrapping sub-expression
+    WideRegex regex;
+    CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
 };
 
 // Patterns come from files: an expression too complex for the text (Boost
 // reports it as a std::runtime_error) gives no hit for its rule on this line
 // instead of an error while painting.
-Hit::Status CSyntaxHighlighter::Impl::search(std::size_t rule, const std::wstring& text,
-                                             std::size_t from, bool anchored, std::size_t& start,
-                                             std::size_t& end) const
+Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::wstring& text,
+                                             std::size_t from, bool anchored, Hit& hit) const
 {
     try {
-        return rules[rule]->search(text.data(), text.size(), from, anchored, start, end)
-                   ? Hit::Found
-                   : Hit::None;
+        if (!source.combined) {
+            hit.rule = source.rule;
+            return rules[source.rule]->search(text.data(), text.size(), from, anchored, hit.start,
+                                              hit.end)
+                       ? Hit::Found
+                       : Hit::None;
+        }
+        thread_local boost::match_results<const wchar_t*> match;
+        boost::regex_constants::match_flag_type flags = boost::regex_constants::match_not_null;
+        if (anchored)
+            flags |= boost::regex_constants::match_continuous;
+        const wchar_t* base = text.data();
+        if (!boost::regex_search(base + from, base + text.size(), match, source.combined->regex,
+                                 flags))
+            return Hit::None;
+        const Combined& c = *source.combined;
+        std::size_t m = 0;
+        while (m + 1 < c.members.size() && !match[c.groups[m]].matched)
+            ++m;
+        hit.rule = c.members[m];
+        hit.start = static_cast<std::size_t>(match[0].first - base);
+        hit.end = static_cast<std::size_t>(match[0].second - base);
+        return Hit::Found;
     } catch (const std::runtime_error&) {
         return Hit::Failed;
     }
 }
 
-// The first hit of the rule in a search from `column`. A hit found by an
-// earlier search from a smaller column is reused where a new search could
-// not find an earlier or a different one: positions after `column` see the
-// same text and context either way, so only a match at `column` itself can
-// differ, and only for rules whose matches look at what precedes them.
-bool CSyntaxHighlighter::Impl::nextHit(std::size_t rule, const std::wstring& text,
+// The first hit of a rule (or of a combined group of rules) in a search from
+// `column`. A hit found by an earlier search from a smaller column is reused
+// where a new search could not find an earlier or a different one: positions
+// after `column` see the same text and context either way, so only a match
+// at `column` itself can differ, and only for rules whose matches look at
+// what precedes them.
+bool CSyntaxHighlighter::Impl::nextHit(const Source& source, Hit& hit, const std::wstring& text,
                                        std::size_t column)
 {
-    Hit& hit = hits[rule];
     if (hit.status == Hit::Failed)
         return false;
     if (hit.status != Hit::Unknown && hit.from != column) {
-        const CSyntaxRule& r = *rules[rule];
-        const CSyntaxRule::StartContext context = r.getStartContext();
+        const CSyntaxRule::StartContext context = source.context;
         bool reusable =
             context != CSyntaxRule::NoReuse && !(hit.status == Hit::Found && hit.start < column);
         if (reusable) {
-            const bool contextChanged =
-                context == CSyntaxRule::FullContext ||
-                (context == CSyntaxRule::WordContext && r.isWordChar(text[column - 1]));
-            std::size_t start = 0, end = 0;
-            const Hit::Status at =
-                contextChanged ? search(rule, text, column, true, start, end) : Hit::None;
-            if (at == Hit::Failed) {
+            const bool contextChanged = context == CSyntaxRule::FullContext ||
+                                        (context == CSyntaxRule::WordContext &&
+                                         source.wordRule->isWordChar(text[column - 1]));
+            Hit at;
+            const Hit::Status status =
+                contextChanged ? search(source, text, column, true, at) : Hit::None;
+            if (status == Hit::Failed) {
                 hit.status = Hit::Failed;
                 return false;
             }
-            if (at == Hit::Found) {
+            if (status == Hit::Found) {
+                hit = at;
                 hit.status = Hit::Found;
-                hit.start = start;
-                hit.end = end;
             } else if (contextChanged && hit.status == Hit::Found && hit.start == column) {
                 reusable = false; // that hit relied on the character before it
             }
@@ -123,10 +207,71 @@ bool CSyntaxHighlighter::Impl::nextHit(std::size_t rule, const std::wstring& tex
         hit.status = Hit::Unknown;
     }
     if (hit.status == Hit::Unknown) {
-        hit.status = search(rule, text, column, false, hit.start, hit.end);
+        hit.status = search(source, text, column, false, hit);
         hit.from = column;
     }
     return hit.status == Hit::Found;
+}
+
+// Groups the single-line rules searched by expression (keyword lists of
+// plain words keep their own word scan), by case flag, and adds every rule
+// as a source of its own too: a member is searched alone only on a line on
+// which its group's search gave up.
+void CSyntaxHighlighter::Impl::buildSources()
+{
+    sources.clear();
+    combined.clear();
+    std::vector<std::size_t> candidates[2];
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const CSyntaxRule& rule = *rules[i];
+        const auto* keywords = dynamic_cast<const CSyntaxKeywordRule*>(&rule);
+        if (regions[i] || (keywords && keywords->isWordScan()) ||
+            rule.getStartContext() == CSyntaxRule::NoReuse || !isCombinable(rule.getPattern()))
+            continue;
+        candidates[rule.isIgnoreCase() ? 1 : 0].push_back(i);
+    }
+    std::vector<std::size_t> groupOf(rules.size(), std::numeric_limits<std::size_t>::max());
+    for (const std::vector<std::size_t>& members : candidates) {
+        if (members.size() < 2)
+            continue;
+        auto c = std::make_unique<Combined>();
+        std::wstring pattern;
+        std::size_t group = 1;
+        for (std::size_t m : members) {
+            const CSyntaxRule& rule = *rules[m];
+            if (!pattern.empty())
+                pattern += L'|';
+            pattern += L"(" + rule.getPattern() + L")";
+            c->groups.push_back(group);
+            group += 1 + rule.getRegex().mark_count();
+            c->context = std::max(c->context, rule.getStartContext());
+        }
+        try {
+            c->regex = CSyntaxRule::compile(pattern, rules[members.front()]->isIgnoreCase());
+        } catch (const std::exception&) {
+            continue; // searched one by one
+        }
+        if (c->regex.mark_count() + 1 != group)
+            continue;
+        c->members = members;
+        Source source;
+        source.combined = c.get();
+        source.context = c->context;
+        source.wordRule = rules[members.front()].get();
+        for (std::size_t m : members)
+            groupOf[m] = sources.size();
+        sources.push_back(source);
+        combined.push_back(std::move(c));
+    }
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        Source source;
+        source.rule = i;
+        source.context = rules[i]->getStartContext();
+        source.wordRule = rules[i].get();
+        source.group = groupOf[i];
+        sources.push_back(source);
+    }
+    sourcesBuilt = true;
 }
 
 int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichString::Runs* runs)
@@ -156,24 +301,31 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     }
 
     int result = CRichString::StateNoRegion;
-    hits.assign(rules.size(), Hit());
+    if (!sourcesBuilt)
+        buildSources();
+    hits.assign(sources.size(), Hit());
     while (column < length) {
-        std::size_t best = rules.size();
-        for (std::size_t i = 0; i < rules.size(); ++i) {
-            if (nextHit(i, text, column) &&
-                (best == rules.size() || hits[i].start < hits[best].start))
-                best = i;
+        const Hit* best = nullptr;
+        for (std::size_t s = 0; s < sources.size(); ++s) {
+            const Source& source = sources[s];
+            // A rule of a group is searched alone only after its group gave up.
+            if (source.group < sources.size() && hits[source.group].status != Hit::Failed)
+                continue;
+            if (nextHit(source, hits[s], text, column) &&
+                (!best || hits[s].start < best->start ||
+                 (hits[s].start == best->start && hits[s].rule < best->rule)))
+                best = &hits[s];
         }
-        if (best == rules.size())
+        if (!best)
             break;
-        const Hit hit = hits[best];
+        const Hit hit = *best;
         if (runs && hit.start > column)
             append(hit.start - column, mainStyle);
-        const CSyntaxRegionRule* region = regions[best];
+        const CSyntaxRegionRule* region = regions[hit.rule];
         if (!region) {
             // Never empty: keyword and match rules do not match empty texts.
             if (runs)
-                append(hit.end - hit.start, styleOf(best));
+                append(hit.end - hit.start, styleOf(hit.rule));
             column = hit.end;
             continue;
         }
@@ -182,14 +334,14 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
             owner->findRegionEnd(region, text.data() + column, text.data() + length);
         if (end > 0) {
             if (runs)
-                append(hit.end - hit.start + end, styleOf(best));
+                append(hit.end - hit.start + end, styleOf(hit.rule));
             column += end;
             continue;
         }
         if (runs)
-            append(hit.end - hit.start + (length - column), styleOf(best));
+            append(hit.end - hit.start + (length - column), styleOf(hit.rule));
         column = length;
-        result = static_cast<int>(best);
+        result = static_cast<int>(hit.rule);
         break;
     }
     if (runs)
@@ -198,12 +350,20 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
 }
 
 CSyntaxHighlighter::CSyntaxHighlighter(CTextDocument* document, CTextStyles* styles)
-    : d(new Impl{this, document, styles, {}, {}, {}, {}, {}, {}})
+    : d(std::make_unique<Impl>(this, document, styles))
 {
     document->setSyntaxHighlighter(this);
 }
 
 CSyntaxHighlighter::~CSyntaxHighlighter() = default;
+
+CSyntaxHighlighter::Impl::Impl(CSyntaxHighlighter* owner, CTextDocument* document,
+                               CTextStyles* styles)
+    : owner(owner), document(document), styles(styles)
+{
+}
+
+CSyntaxHighlighter::Impl::~Impl() = default;
 
 int CSyntaxHighlighter::highlight(unsigned line, int state, bool stateOnly)
 {
@@ -220,8 +380,11 @@ int CSyntaxHighlighter::highlight(unsigned line, int state, bool stateOnly)
 
 void CSyntaxHighlighter::clear()
 {
+    d->sources.clear();
+    d->combined.clear();
     d->rules.clear();
     d->regions.clear();
+    d->sourcesBuilt = false;
 }
 
 void CSyntaxHighlighter::addKeywords(const std::wstring& styleName, const std::wstring& words,

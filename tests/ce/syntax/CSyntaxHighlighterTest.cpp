@@ -175,6 +175,25 @@ TEST(SyntaxHighlighter, TooComplexExpressionGivesNoHitForItsRule)
     EXPECT_EQ(h.runs(1), L"main:" + xs + L" |kw:end|main: |com:<" + xs + L"|main:");
 }
 
+// The same expression among other match rules of its case flag, which are
+// searched together with it: where the search of all of them gives up, each
+// is searched alone, and only the one that really is too complex is lost.
+TEST(SyntaxHighlighter, TooComplexExpressionAmongOthersLosesOnlyItsOwnHits)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"num", L"[0-9]+", false);
+    h.highlighter.addMatch(L"x", L"(x+x+)+y", false);
+    h.highlighter.addMatch(L"str", L"\"[^\"]*\"", false);
+    h.highlighter.addKeywords(L"kw", L"end", true);
+    const std::wstring xs(40, L'x');
+    EXPECT_EQ(h.line(L"1 " + xs + L" \"s\" end 22 xxy"), -1);
+    EXPECT_EQ(h.runs(1),
+              L"num:1|main: " + xs + L" |str:\"s\"|main: |kw:end|main: |num:22|main: xxy");
+    // Without the text that is too much for it, the expression is found.
+    EXPECT_EQ(h.line(L"1 xxy \"s\""), -1);
+    EXPECT_EQ(h.runs(1), L"num:1|main: |x:xxy|main: |str:\"s\"|main:");
+}
+
 TEST(SyntaxHighlighter, BadExpressionAddsNoRule)
 {
     Highlighting h;
@@ -369,11 +388,44 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
     };
     // 0 keywords, 1 match, 2 region
     const Kind pool[] = {
-        {0, L"if end else x", nullptr}, {0, L"a.b end", nullptr},  {1, L"\"[^\"]*\"", nullptr},
-        {1, L"\\<[0-9]+\\>", nullptr},  {1, L"^\\s*#.*", nullptr}, {1, L"\\bx\\w*", nullptr},
-        {1, L"(?<=a)b", nullptr},       {1, L"\\Bnd", nullptr},    {1, L"<[^>]*>", nullptr},
-        {1, L"[a-z]+(?==)", nullptr},   {1, L"e\\Kn", nullptr},    {2, L"/\\*", L"\\*/"},
-        {2, L"<!--", L"-->"},           {2, L"\\<if\\>", L"$"},    {2, L"^a", L"\\>"},
+        {0, L"if end else x", nullptr},
+        {0, L"a.b end", nullptr},
+        {1, L"\"[^\"]*\"", nullptr},
+        {1, L"\\<[0-9]+\\>", nullptr},
+        {1, L"^\\s*#.*", nullptr},
+        {1, L"\\bx\\w*", nullptr},
+        {1, L"(?<=a)b", nullptr},
+        {1, L"\\Bnd", nullptr},
+        {1, L"<[^>]*>", nullptr},
+        {1, L"[a-z]+(?==)", nullptr},
+        {1, L"e\\Kn", nullptr},
+        {2, L"/\\*", L"\\*/"},
+        {2, L"<!--", L"-->"},
+        {2, L"\\<if\\>", L"$"},
+        {2, L"^a", L"\\>"},
+        // Rules with groups, back-references, anchors, empty matches,
+        // alternatives of different lengths at one column, inline options
+        // and odd parentheses: single-line rules are searched together
+        // where they can be, and must still give their own hits.
+        {1, L"(a|e)\\2", nullptr},
+        {1, L"(x)(y)?", nullptr},
+        {1, L"e|en", nullptr},
+        {1, L"en|e", nullptr},
+        {1, L"a*", nullptr},
+        {1, L"(?i)X", nullptr},
+        {1, L"a)|(b", nullptr},
+        {1, L"\\Gb", nullptr},
+        {1, L"d$", nullptr},
+        {1, L"(?>a+)b", nullptr},
+        {1, L"(?#c)if", nullptr},
+        {1, L"[[:alpha:]]+\\d", nullptr},
+        {1, L"\\d+", nullptr},
+        {1, L"(?:x|xy)y?", nullptr},
+        {1, L"(?<n>e)\\k<n>", nullptr},
+        {1, L"\\Qa.\\E", nullptr},
+        {0, L"e.d x+ if", nullptr},
+        {2, L"a*", L"b"},
+        {2, L"\\ben", L"$"},
     };
     const wchar_t* pieces[] = {
         L"if",  L"end",         L"else",   L"x",       L"xy",     L"a",      L"b",   L"ab", L"1",
@@ -381,10 +433,10 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
         L"-->", L"=",           L"#",      L"\t",      L"nd",     L"a.b",    L"aXb", L"e",  L"en",
         L"_",   L"<t a=\"v\">", L"\xFFC9", L"\xFFE9n", L"\xFF80", L"\xFFFF", L"\x7F"};
     std::mt19937 random(2024);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 150; ++round) {
         Highlighting h;
         std::vector<ReferenceRule> reference;
-        const int ruleCount = 1 + static_cast<int>(random() % 6);
+        const int ruleCount = 1 + static_cast<int>(random() % 8);
         for (int r = 0; r < ruleCount; ++r) {
             const Kind& k = pool[random() % (sizeof pool / sizeof pool[0])];
             const bool icase = random() % 2;
