@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace ce {
@@ -66,11 +67,14 @@ bool isCombinable(const std::wstring& pattern)
 struct CSyntaxHighlighter::Impl
 {
     struct Combined;
-    // What one search looks for: one rule, or a combined group of rules.
+    struct Keywords;
+    // What one search looks for: one rule, or a group of rules searched
+    // together (through one expression, or by one word scan).
     struct Source
     {
         const Combined* combined = nullptr;
-        std::size_t rule = 0;                                        // when not combined
+        const Keywords* keywords = nullptr;
+        std::size_t rule = 0;                                        // when not a group
         std::size_t group = std::numeric_limits<std::size_t>::max(); // the rule's group's source
         CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
         const CSyntaxRule* wordRule = nullptr; // its \w decides word context
@@ -82,6 +86,7 @@ struct CSyntaxHighlighter::Impl
     std::vector<std::unique_ptr<CSyntaxRule>> rules;
     std::vector<const CSyntaxRegionRule*> regions; // per rule; null for single-line rules
     std::vector<std::unique_ptr<Combined>> combined;
+    std::unique_ptr<Keywords> keywords;
     std::vector<Source> sources; // the groups first, then every rule
     bool sourcesBuilt = false;
 
@@ -132,12 +137,91 @@ struct CSyntaxHighlighter::Impl::Combined
     CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
 };
 
+// Keyword rules that scan words, scanned together: the line's words are
+// found once, and each is looked up in the lists of all of them. The first
+// word that is in any list, for the first rule whose list holds it, is the
+// hit that scanning the rules one by one and ordering their hits gives
+// (every rule splits the text into the same words).
+struct CSyntaxHighlighter::Impl::Keywords
+{
+    std::unordered_map<std::wstring, std::size_t> exact; // word -> first rule, case-sensitive lists
+    std::unordered_map<std::wstring, std::size_t> folded; // the same for the lists ignoring case
+    std::size_t longest = 0;
+    const CSyntaxKeywordRule* scanner = nullptr; // whose word characters split the text
+    const CSyntaxKeywordRule* folder = nullptr;  // whose folding the lists ignoring case use
+
+    void add(const CSyntaxKeywordRule& rule, std::size_t index)
+    {
+        if (!scanner)
+            scanner = &rule;
+        if (rule.isIgnoreCase() && !folder)
+            folder = &rule;
+        for (const std::wstring& word : rule.getWords()) {
+            (rule.isIgnoreCase() ? folded : exact).emplace(word, index);
+            longest = std::max(longest, word.size());
+        }
+    }
+
+    bool lookUp(const wchar_t* word, std::size_t n, std::size_t& rule) const
+    {
+        if (n > longest)
+            return false;
+        thread_local std::wstring key;
+        rule = std::numeric_limits<std::size_t>::max();
+        if (!exact.empty()) {
+            key.assign(word, n);
+            const auto it = exact.find(key);
+            if (it != exact.end())
+                rule = it->second;
+        }
+        if (!folded.empty()) {
+            key.resize(n);
+            for (std::size_t i = 0; i < n; ++i)
+                key[i] = folder->fold(word[i]);
+            const auto it = folded.find(key);
+            if (it != folded.end())
+                rule = std::min(rule, it->second);
+        }
+        return rule != std::numeric_limits<std::size_t>::max();
+    }
+
+    // As CSyntaxKeywordRule::search does for one rule.
+    bool search(const wchar_t* text, std::size_t length, std::size_t from, bool anchored,
+                Hit& hit) const
+    {
+        std::size_t p = from;
+        while (p < length) {
+            if (!scanner->isWordChar(text[p])) {
+                if (anchored)
+                    return false;
+                ++p;
+                continue;
+            }
+            std::size_t q = p + 1;
+            while (q < length && scanner->isWordChar(text[q]))
+                ++q;
+            if (lookUp(text + p, q - p, hit.rule)) {
+                hit.start = p;
+                hit.end = q;
+                return true;
+            }
+            if (anchored)
+                return false;
+            p = q;
+        }
+        return false;
+    }
+};
+
 // Patterns come from files: an expression too complex for the text (Boost
 // reports it as a std::runtime_error) gives no hit for its rule on this line
 // instead of an error while painting.
 Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::wstring& text,
                                              std::size_t from, bool anchored, Hit& hit) const
 {
+    if (source.keywords)
+        return source.keywords->search(text.data(), text.size(), from, anchored, hit) ? Hit::Found
+                                                                                      : Hit::None;
     try {
         if (!source.combined) {
             hit.rule = source.rule;
@@ -213,20 +297,26 @@ bool CSyntaxHighlighter::Impl::nextHit(const Source& source, Hit& hit, const std
     return hit.status == Hit::Found;
 }
 
-// Groups the single-line rules searched by expression (keyword lists of
-// plain words keep their own word scan), by case flag, and adds every rule
-// as a source of its own too: a member is searched alone only on a line on
-// which its group's search gave up.
+// Groups the single-line rules searched by expression by case flag, and the
+// keyword rules that scan words, and adds every rule as a source of its own
+// too: a member is searched alone only on a line on which its group's search
+// gave up (a word scan never does).
 void CSyntaxHighlighter::Impl::buildSources()
 {
     sources.clear();
     combined.clear();
+    keywords.reset();
     std::vector<std::size_t> candidates[2];
+    std::vector<std::size_t> wordScans;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const CSyntaxRule& rule = *rules[i];
-        const auto* keywords = dynamic_cast<const CSyntaxKeywordRule*>(&rule);
-        if (regions[i] || (keywords && keywords->isWordScan()) ||
-            rule.getStartContext() == CSyntaxRule::NoReuse || !isCombinable(rule.getPattern()))
+        const auto* keywordRule = dynamic_cast<const CSyntaxKeywordRule*>(&rule);
+        if (keywordRule && keywordRule->isWordScan()) {
+            wordScans.push_back(i);
+            continue;
+        }
+        if (regions[i] || rule.getStartContext() == CSyntaxRule::NoReuse ||
+            !isCombinable(rule.getPattern()))
             continue;
         candidates[rule.isIgnoreCase() ? 1 : 0].push_back(i);
     }
@@ -262,6 +352,18 @@ void CSyntaxHighlighter::Impl::buildSources()
             groupOf[m] = sources.size();
         sources.push_back(source);
         combined.push_back(std::move(c));
+    }
+    if (wordScans.size() >= 2) {
+        keywords = std::make_unique<Keywords>();
+        for (std::size_t m : wordScans)
+            keywords->add(static_cast<const CSyntaxKeywordRule&>(*rules[m]), m);
+        Source source;
+        source.keywords = keywords.get();
+        source.context = CSyntaxRule::WordContext;
+        source.wordRule = keywords->scanner;
+        for (std::size_t m : wordScans)
+            groupOf[m] = sources.size();
+        sources.push_back(source);
     }
     for (std::size_t i = 0; i < rules.size(); ++i) {
         Source source;
@@ -382,6 +484,7 @@ void CSyntaxHighlighter::clear()
 {
     d->sources.clear();
     d->combined.clear();
+    d->keywords.reset();
     d->rules.clear();
     d->regions.clear();
     d->sourcesBuilt = false;

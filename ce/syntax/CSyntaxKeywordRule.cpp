@@ -96,6 +96,16 @@ bool CSyntaxKeywordRule::isWordScan() const
     return d->wordScan;
 }
 
+std::vector<std::wstring> CSyntaxKeywordRule::getWords() const
+{
+    return std::vector<std::wstring>(d->words.begin(), d->words.end());
+}
+
+wchar_t CSyntaxKeywordRule::fold(wchar_t c) const
+{
+    return d->folded(*this, c);
+}
+
 bool CSyntaxKeywordRule::search(const wchar_t* text, std::size_t length, std::size_t from,
                                 bool anchored, std::size_t& matchStart, std::size_t& matchEnd) const
 {

@@ -6,6 +6,7 @@
 #include "ce/syntax/CSyntaxRule.h"
 
 #include <memory>
+#include <vector>
 
 namespace ce {
 
@@ -25,6 +26,11 @@ public:
     // True when every piece is made of word characters, so the word scan
     // replaces the regular expression.
     bool isWordScan() const;
+
+    // For the word scan: the list's words as it compares them (folded when
+    // the rule ignores case; no empty ones), and the folding of a character.
+    std::vector<std::wstring> getWords() const;
+    wchar_t fold(wchar_t c) const;
 
 private:
     struct Impl;

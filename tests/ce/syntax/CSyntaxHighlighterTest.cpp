@@ -426,6 +426,11 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
         {0, L"e.d x+ if", nullptr},
         {2, L"a*", L"b"},
         {2, L"\\ben", L"$"},
+        // Keyword lists of plain words, scanned together: words shared
+        // between lists, lists of either case flag, an empty piece.
+        {0, L"END x2 If", nullptr},
+        {0, L"xy en  ab", nullptr},
+        {0, L"else b _", nullptr},
     };
     const wchar_t* pieces[] = {
         L"if",  L"end",         L"else",   L"x",       L"xy",     L"a",      L"b",   L"ab", L"1",
