@@ -8,9 +8,10 @@
 #include "ce/text/CTextStyles.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 namespace ce {
@@ -87,7 +88,9 @@ struct CSyntaxHighlighter::Impl
     std::vector<const CSyntaxRegionRule*> regions; // per rule; null for single-line rules
     std::vector<std::unique_ptr<Combined>> combined;
     std::unique_ptr<Keywords> keywords;
-    std::vector<Source> sources; // the groups first, then every rule
+    std::vector<Source> sources; // the groups, the other rules, the groups' members
+    std::size_t groups = 0;      // where the rules begin
+    std::size_t members = 0;     // where the groups' members begin
     bool sourcesBuilt = false;
 
     // Scratch space of one call.
@@ -144,51 +147,102 @@ struct CSyntaxHighlighter::Impl::Combined
 // (every rule splits the text into the same words).
 struct CSyntaxHighlighter::Impl::Keywords
 {
-    std::unordered_map<std::wstring, std::size_t> exact; // word -> first rule, case-sensitive lists
-    std::unordered_map<std::wstring, std::size_t> folded; // the same for the lists ignoring case
+    // Words -> the first rule whose list holds them; a word is hashed while
+    // it is read, so a lookup builds no string.
+    class Table
+    {
+    public:
+        static std::uint64_t start() { return 14695981039346656037ull; }
+        static std::uint64_t mix(std::uint64_t hash, wchar_t c)
+        {
+            return (hash ^ static_cast<std::uint32_t>(c)) * 1099511628211ull;
+        }
+
+        bool empty() const { return m_words.empty(); }
+
+        void insert(const std::wstring& word, std::size_t rule)
+        {
+            std::uint64_t hash = start();
+            for (wchar_t c : word)
+                hash = mix(hash, c);
+            if (find(word.data(), word.size(), hash))
+                return; // an earlier rule holds it
+            m_words.push_back({hash, word, rule});
+            if (2 * m_words.size() <= m_slots.size()) {
+                place(m_words.size() - 1);
+                return;
+            }
+            m_slots.assign(std::max<std::size_t>(16, 2 * m_slots.size()), noWord);
+            for (std::size_t i = 0; i < m_words.size(); ++i)
+                place(i);
+        }
+
+        const std::size_t* find(const wchar_t* word, std::size_t n, std::uint64_t hash) const
+        {
+            if (m_slots.empty())
+                return nullptr;
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t slot = hash & mask; m_slots[slot] != noWord;
+                 slot = (slot + 1) & mask) {
+                const Word& w = m_words[m_slots[slot]];
+                if (w.hash == hash && w.text.size() == n &&
+                    std::char_traits<wchar_t>::compare(w.text.data(), word, n) == 0)
+                    return &w.rule;
+            }
+            return nullptr;
+        }
+
+    private:
+        struct Word
+        {
+            std::uint64_t hash;
+            std::wstring text;
+            std::size_t rule;
+        };
+
+        void place(std::size_t word)
+        {
+            const std::size_t mask = m_slots.size() - 1;
+            std::size_t slot = m_words[word].hash & mask;
+            while (m_slots[slot] != noWord)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = word;
+        }
+
+        static constexpr std::size_t noWord = std::numeric_limits<std::size_t>::max();
+        std::vector<Word> m_words;
+        std::vector<std::size_t> m_slots;
+    };
+
+    Table exact;  // the case-sensitive lists
+    Table folded; // the lists ignoring case, folded
     std::size_t longest = 0;
     const CSyntaxKeywordRule* scanner = nullptr; // whose word characters split the text
     const CSyntaxKeywordRule* folder = nullptr;  // whose folding the lists ignoring case use
+    std::array<wchar_t, 256> fold{};
 
     void add(const CSyntaxKeywordRule& rule, std::size_t index)
     {
         if (!scanner)
             scanner = &rule;
-        if (rule.isIgnoreCase() && !folder)
+        if (rule.isIgnoreCase() && !folder) {
             folder = &rule;
+            for (unsigned c = 0; c < fold.size(); ++c)
+                fold[c] = rule.fold(static_cast<wchar_t>(c));
+        }
         for (const std::wstring& word : rule.getWords()) {
-            (rule.isIgnoreCase() ? folded : exact).emplace(word, index);
+            (rule.isIgnoreCase() ? folded : exact).insert(word, index);
             longest = std::max(longest, word.size());
         }
-    }
-
-    bool lookUp(const wchar_t* word, std::size_t n, std::size_t& rule) const
-    {
-        if (n > longest)
-            return false;
-        thread_local std::wstring key;
-        rule = std::numeric_limits<std::size_t>::max();
-        if (!exact.empty()) {
-            key.assign(word, n);
-            const auto it = exact.find(key);
-            if (it != exact.end())
-                rule = it->second;
-        }
-        if (!folded.empty()) {
-            key.resize(n);
-            for (std::size_t i = 0; i < n; ++i)
-                key[i] = folder->fold(word[i]);
-            const auto it = folded.find(key);
-            if (it != folded.end())
-                rule = std::min(rule, it->second);
-        }
-        return rule != std::numeric_limits<std::size_t>::max();
     }
 
     // As CSyntaxKeywordRule::search does for one rule.
     bool search(const wchar_t* text, std::size_t length, std::size_t from, bool anchored,
                 Hit& hit) const
     {
+        thread_local std::vector<wchar_t> key;
+        if (key.size() < longest)
+            key.resize(longest);
         std::size_t p = from;
         while (p < length) {
             if (!scanner->isWordChar(text[p])) {
@@ -197,13 +251,35 @@ struct CSyntaxHighlighter::Impl::Keywords
                 ++p;
                 continue;
             }
-            std::size_t q = p + 1;
-            while (q < length && scanner->isWordChar(text[q]))
-                ++q;
-            if (lookUp(text + p, q - p, hit.rule)) {
-                hit.start = p;
-                hit.end = q;
-                return true;
+            std::uint64_t exactHash = Table::start(), foldedHash = Table::start();
+            std::size_t q = p;
+            for (; q < length && scanner->isWordChar(text[q]); ++q) {
+                if (q - p >= longest)
+                    continue; // too long for any list
+                const wchar_t c = text[q];
+                exactHash = Table::mix(exactHash, c);
+                if (folder) {
+                    const unsigned u = static_cast<unsigned>(c);
+                    const wchar_t f = u < fold.size() ? fold[u] : folder->fold(c);
+                    foldedHash = Table::mix(foldedHash, f);
+                    key[q - p] = f;
+                }
+            }
+            const std::size_t n = q - p;
+            if (n <= longest) {
+                const std::size_t* rule =
+                    exact.empty() ? nullptr : exact.find(text + p, n, exactHash);
+                if (!folded.empty()) {
+                    const std::size_t* other = folded.find(key.data(), n, foldedHash);
+                    if (other && (!rule || *other < *rule))
+                        rule = other;
+                }
+                if (rule) {
+                    hit.rule = *rule;
+                    hit.start = p;
+                    hit.end = q;
+                    return true;
+                }
             }
             if (anchored)
                 return false;
@@ -365,13 +441,20 @@ void CSyntaxHighlighter::Impl::buildSources()
             groupOf[m] = sources.size();
         sources.push_back(source);
     }
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        Source source;
-        source.rule = i;
-        source.context = rules[i]->getStartContext();
-        source.wordRule = rules[i].get();
-        source.group = groupOf[i];
-        sources.push_back(source);
+    groups = sources.size();
+    for (bool member : {false, true}) {
+        if (member)
+            members = sources.size();
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            if ((groupOf[i] < groups) != member)
+                continue;
+            Source source;
+            source.rule = i;
+            source.context = rules[i]->getStartContext();
+            source.wordRule = rules[i].get();
+            source.group = groupOf[i];
+            sources.push_back(source);
+        }
     }
     sourcesBuilt = true;
 }
@@ -406,17 +489,22 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     if (!sourcesBuilt)
         buildSources();
     hits.assign(sources.size(), Hit());
+    bool groupFailed = false;
     while (column < length) {
         const Hit* best = nullptr;
         for (std::size_t s = 0; s < sources.size(); ++s) {
             const Source& source = sources[s];
             // A rule of a group is searched alone only after its group gave up.
-            if (source.group < sources.size() && hits[source.group].status != Hit::Failed)
+            if (s == members && !groupFailed)
+                break;
+            if (s >= members && hits[source.group].status != Hit::Failed)
                 continue;
             if (nextHit(source, hits[s], text, column) &&
                 (!best || hits[s].start < best->start ||
                  (hits[s].start == best->start && hits[s].rule < best->rule)))
                 best = &hits[s];
+            if (s < groups && hits[s].status == Hit::Failed)
+                groupFailed = true;
         }
         if (!best)
             break;
@@ -483,6 +571,7 @@ int CSyntaxHighlighter::highlight(unsigned line, int state, bool stateOnly)
 void CSyntaxHighlighter::clear()
 {
     d->sources.clear();
+    d->groups = d->members = 0;
     d->combined.clear();
     d->keywords.reset();
     d->rules.clear();
