@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <stdexcept>
+#include <vector>
 
 namespace ce {
 
@@ -830,23 +831,31 @@ std::wstring CTextDocument::unindent(unsigned levels, unsigned line, unsigned ch
     if (start < 2)
         return std::wstring();
 
+    // The display column of each character up to the start, measured once
+    // (a level may step over many blanks when the indent size is large).
+    std::vector<unsigned> columnOf(start + 1, 1);
+    for (unsigned k = 1; k < start; ++k)
+        columnOf[k + 1] = s[k - 1] == L'\t'
+                              ? columnOf[k] + d->tabSize - (columnOf[k] - 1) % d->tabSize
+                              : columnOf[k] + 1;
+
     unsigned q = start;
     for (unsigned level = 0; level < levels; ++level) {
         // Each level is judged from where the previous one stopped.
         const unsigned levelStart = q;
-        const unsigned levelColumn = levelStart > 1 ? character2column(s, levelStart - 1) : 1;
+        const unsigned levelColumn = levelStart > 1 ? columnOf[levelStart - 1] : 1;
         while (q > 1) {
             const wchar_t before = s[q - 2];
             bool stop = false;
             if (before == L' ') {
-                const unsigned u = character2column(s, q - 1);
+                const unsigned u = columnOf[q - 1];
                 stop = (q != levelStart && u % indentSize == 0 && u >= indentSize) ||
                        levelColumn - u > indentSize;
             } else if (before == L'\t') {
                 // q stands on an indent stop when its own column is one
                 // (not when the tab before it starts past the first stop).
-                const unsigned u = character2column(s, q) - 1;
-                const unsigned tabColumn = character2column(s, q - 1);
+                const unsigned u = columnOf[q] - 1;
+                const unsigned tabColumn = columnOf[q - 1];
                 stop = (q != levelStart && u % indentSize == 0) ||
                        levelColumn - tabColumn > indentSize;
             } else {

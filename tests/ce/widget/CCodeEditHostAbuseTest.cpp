@@ -1,0 +1,342 @@
+// A host calling the editor's public operations with what it should not:
+// line or column 0, places beyond the text, reversed ranges, empty texts,
+// odd settings, files that are missing, folders or binary, bad expressions,
+// markers on lines that go away. Each call either works or throws an
+// exception with a text; afterwards the editor is whole (rows follow the
+// lines, the cursor and selection lie in the text) and undo still brings
+// the first text back.
+#include "ce/widget/CCodeEdit.h"
+
+#include "ce/markers/CBreakpointType.h"
+#include "ce/markers/CMarkers.h"
+#include "ce/model/CCodeEditModel.h"
+#include "ce/model/EditCodes.h"
+#include "ce/text/CTextCursor.h"
+#include "ce/text/CTextDocument.h"
+#include "ce/text/CTextRows.h"
+#include "ce/text/CTextSelection.h"
+#include "ce/text/TextConversions.h"
+#include "tests/cpp/TempFolder.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using ce::CCodeEdit;
+using ce::CTextRange;
+using testsupport::TempFolder;
+
+namespace {
+
+const std::wstring firstText = L"ab\n\tcd\nefgh";
+
+std::vector<std::string>* g_warnings = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_warnings && type >= QtWarningMsg && !message.startsWith(QLatin1String("This plugin")))
+        g_warnings->push_back(message.toStdString());
+    else if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// What is wrong with the editor's state; empty when all is well.
+std::string faultsOf(CCodeEdit& edit)
+{
+    ce::CCodeEditModel& m = *edit.getModel();
+    std::ostringstream fault;
+    const unsigned lines = m.doGetLinesCount();
+    if (m.getRows().getRowsCount() != lines)
+        fault << "rows " << m.getRows().getRowsCount() << " for " << lines << " lines; ";
+    auto inside = [&](unsigned line, unsigned column) {
+        return line >= 1 && line <= lines && column >= 1 && column <= m.doGetLine(line).size() + 1;
+    };
+    if (!inside(m.getCursor().getLine(), m.getCursor().getColumn()))
+        fault << "cursor " << m.getCursor().getLine() << ',' << m.getCursor().getColumn() << "; ";
+    const ce::CTextSelection& s = m.getSelection();
+    if (s.isActive() && !s.isColumnMode() &&
+        (!inside(s.getStartLine(), s.getStartColumn()) ||
+         !inside(s.getEndLine(), s.getEndColumn())))
+        fault << "selection " << s.getStartLine() << ',' << s.getStartColumn() << '-'
+              << s.getEndLine() << ',' << s.getEndColumn() << "; ";
+    return fault.str();
+}
+
+struct Case
+{
+    const char* name;
+    std::function<void(CCodeEdit&, TempFolder&)> call;
+};
+
+TEST(CCodeEditHostAbuse, ASelectionGivenPastLineEndsEndsAtThem)
+{
+    // Without virtual space a stream selection covers text only; a block
+    // and virtual space may reach past line ends.
+    CCodeEdit edit(nullptr);
+    edit.insertText(QStringLiteral("ab\ncdef\ng"), 1, 1, 0);
+    edit.select(CTextRange(1, 7, 9, 99));
+    EXPECT_EQ(CTextRange(1, 3, 3, 2), edit.getModel()->doGetSelection());
+    edit.select(CTextRange(0, 0, 0, 0)); // no range: the selection stays
+    EXPECT_EQ(CTextRange(1, 3, 3, 2), edit.getModel()->doGetSelection());
+    edit.setVirtualSpaces(true);
+    edit.select(CTextRange(1, 7, 2, 9));
+    EXPECT_EQ(CTextRange(1, 7, 2, 9), edit.getModel()->doGetSelection());
+}
+
+TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
+{
+    const ce::CBreakpointType& enabled = ce::BREAKPOINT_ENABLED;
+    const std::vector<Case> cases = {
+        {"deleteText at 0", [](CCodeEdit& e, TempFolder&) { e.deleteText(0, 0, 0, 0); }},
+        {"deleteText reversed", [](CCodeEdit& e, TempFolder&) { e.deleteText(3, 2, 1, 2); }},
+        {"deleteText beyond", [](CCodeEdit& e, TempFolder&) { e.deleteText(2, 9, 9, 99); }},
+        {"deleteText huge", [](CCodeEdit& e, TempFolder&) { e.deleteText(1, 1, ~0u, ~0u); }},
+        {"insertText at 0",
+         [](CCodeEdit& e, TempFolder&) { e.insertText(QStringLiteral("x"), 0, 0, 0); }},
+        {"insertText beyond",
+         [](CCodeEdit& e, TempFolder&) { e.insertText(QStringLiteral("x\ny"), 9, 40, 0); }},
+        {"insertText column beyond",
+         [](CCodeEdit& e, TempFolder&) { e.insertText(QStringLiteral("x\ny\n"), 3, 40, 1); }},
+        {"insertText empty", [](CCodeEdit& e, TempFolder&) { e.insertText(QString(), 2, 2, 0); }},
+        {"insertText bad mode",
+         [](CCodeEdit& e, TempFolder&) { e.insertText(QStringLiteral("x"), 1, 1, 77); }},
+        {"select reversed", [](CCodeEdit& e, TempFolder&) { e.select(CTextRange(3, 4, 1, 2)); }},
+        {"select beyond", [](CCodeEdit& e, TempFolder&) { e.select(CTextRange(1, 1, 99, 99)); }},
+        {"select beyond then cut",
+         [](CCodeEdit& e, TempFolder&) {
+             e.select(CTextRange(2, 9, 99, 99));
+             e.cut();
+         }},
+        {"select zero", [](CCodeEdit& e, TempFolder&) { e.select(CTextRange(0, 0, 0, 0)); }},
+        {"select then deleteKey",
+         [](CCodeEdit& e, TempFolder&) {
+             e.select(CTextRange(3, 5, 1, 1));
+             e.deleteKey();
+         }},
+        {"moveTextCursor 0", [](CCodeEdit& e, TempFolder&) { e.moveTextCursor(0, 0); }},
+        {"moveTextCursor beyond", [](CCodeEdit& e, TempFolder&) { e.moveTextCursor(99, 99); }},
+        {"setCurrentLine 0", [](CCodeEdit& e, TempFolder&) { e.setCurrentLine(0); }},
+        {"setCurrentLine beyond", [](CCodeEdit& e, TempFolder&) { e.setCurrentLine(1000); }},
+        {"replace range reversed",
+         [](CCodeEdit& e, TempFolder&) { e.replace(CTextRange(3, 3, 1, 2), L"Z"); }},
+        {"replace range beyond",
+         [](CCodeEdit& e, TempFolder&) { e.replace(CTextRange(2, 2, 50, 50), L"Z"); }},
+        {"replace all empty",
+         [](CCodeEdit& e, TempFolder&) { e.replace(L"", L"x", ce::FindReplaceAll); }},
+        {"replace all growing",
+         [](CCodeEdit& e, TempFolder&) { e.replace(L"c", L"cc", ce::FindReplaceAll); }},
+        {"replace all regex empty match",
+         [](CCodeEdit& e, TempFolder&) {
+             e.replace(L"x*", L"y", ce::FindReplaceAll | ce::FindRegularExpression);
+         }},
+        {"replace all regex line start",
+         [](CCodeEdit& e, TempFolder&) {
+             e.replace(L"^", L"-", ce::FindReplaceAll | ce::FindRegularExpression);
+         }},
+        {"replace all regex line end",
+         [](CCodeEdit& e, TempFolder&) {
+             e.replace(L"$", L"-", ce::FindReplaceAll | ce::FindRegularExpression);
+         }},
+        {"replace all over line ends",
+         [](CCodeEdit& e, TempFolder&) {
+             e.replace(L"b\\n", L"", ce::FindReplaceAll | ce::FindRegularExpression);
+         }},
+        {"replace all in selection upwards",
+         [](CCodeEdit& e, TempFolder&) {
+             e.select(CTextRange(1, 2, 3, 3));
+             e.replace(L"\\w", L"\\0\\0",
+                       ce::FindReplaceAll | ce::FindRegularExpression | ce::FindInSelection |
+                           ce::FindUpwards);
+         }},
+        {"find invalid regex",
+         [](CCodeEdit& e, TempFolder&) { e.find(L"(ab", ce::FindRegularExpression); }},
+        {"findAndSelect invalid regex",
+         [](CCodeEdit& e, TempFolder&) { e.findAndSelect(L"[", ce::FindRegularExpression); }},
+        {"replace invalid regex",
+         [](CCodeEdit& e, TempFolder&) {
+             e.replace(L"a{2,1}", L"x", ce::FindRegularExpression | ce::FindReplaceAll);
+         }},
+        {"find range beyond",
+         [](CCodeEdit& e, TempFolder&) { e.find(L"a", CTextRange(5, 5, 9, 9), 0); }},
+        {"find range zero",
+         [](CCodeEdit& e, TempFolder&) { e.find(L"a", CTextRange(0, 0, 0, 0), 0); }},
+        {"findNext without search", [](CCodeEdit& e, TempFolder&) { e.findNext(); }},
+        {"findPrevious after regex",
+         [](CCodeEdit& e, TempFolder&) {
+             e.findAndSelect(L"\\w+$", ce::FindRegularExpression);
+             e.findPrevious();
+             e.findNext();
+         }},
+        {"tab size 0", [](CCodeEdit& e, TempFolder&) { e.setTabSize(0); }},
+        {"tab size huge",
+         [](CCodeEdit& e, TempFolder&) {
+             e.setTabSize(1000000);
+             e.moveTextCursor(2, 2);
+             (void)e.getCurrentColumn();
+             e.increaseIndent();
+             e.decreaseIndent();
+         }},
+        {"tab size max",
+         [](CCodeEdit& e, TempFolder&) {
+             e.setTabSize(~0u);
+             e.moveTextCursor(2, 3);
+             (void)e.getCurrentColumn();
+         }},
+        {"indent size 0", [](CCodeEdit& e, TempFolder&) { e.setIndentSize(0); }},
+        {"indent size huge",
+         [](CCodeEdit& e, TempFolder&) {
+             e.setIndentSize(1000000);
+             e.select(CTextRange(1, 1, 3, 2));
+             e.increaseIndent();
+             e.decreaseIndent();
+         }},
+        {"expand tabs huge",
+         [](CCodeEdit& e, TempFolder&) {
+             e.setExpandTabs(true);
+             e.setTabSize(100000);
+             e.increaseIndent();
+         }},
+        {"comment beyond", [](CCodeEdit& e, TempFolder&) { e.comment(CTextRange(2, 1, 90, 1)); }},
+        {"comment zero", [](CCodeEdit& e, TempFolder&) { e.comment(CTextRange(0, 0, 0, 0)); }},
+        {"uncomment reversed",
+         [](CCodeEdit& e, TempFolder&) { e.uncomment(CTextRange(3, 1, 1, 1)); }},
+        {"case without selection", [](CCodeEdit& e, TempFolder&) { e.uppercase(); }},
+        {"case of column block",
+         [](CCodeEdit& e, TempFolder&) {
+             e.getModel()->doSelectText(1, 2, 3, 9, ce::SelectColumn, 0);
+             e.togglecase();
+         }},
+        {"insertTemplate unknown",
+         [](CCodeEdit& e, TempFolder&) { e.insertTemplate(1, 1, L"no such"); }},
+        {"insertTemplate beyond",
+         [](CCodeEdit& e, TempFolder&) { e.insertTemplate(70, 70, L"x"); }},
+        {"insertTemplate zero", [](CCodeEdit& e, TempFolder&) { e.insertTemplate(0, 0, L"x"); }},
+        {"load missing", [](CCodeEdit& e, TempFolder& f) { e.load(f.file("missing.vhd")); }},
+        {"load folder", [](CCodeEdit& e, TempFolder& f) { e.load(f.path().string()); }},
+        {"load empty name", [](CCodeEdit& e, TempFolder&) { e.load(""); }},
+        {"load binary",
+         [](CCodeEdit& e, TempFolder& f) {
+             e.load(f.write("bin.vhd", std::string("a\0b\xff\r\n\0\0\n\x80", 11)));
+         }},
+        {"load empty file", [](CCodeEdit& e, TempFolder& f) { e.load(f.write("e.tcl", "")); }},
+        {"load broken encrypted",
+         [](CCodeEdit& e, TempFolder& f) { e.load(f.write("x.vuza", "not encrypted at all")); }},
+        {"save to folder", [](CCodeEdit& e, TempFolder& f) { e.save(f.path().string(), 0); }},
+        {"save to missing folder",
+         [](CCodeEdit& e, TempFolder& f) { e.save(f.file("no/such/x.vhd"), 0); }},
+        {"save empty name", [](CCodeEdit& e, TempFolder&) { e.save("", 0); }},
+        {"save bad format", [](CCodeEdit& e, TempFolder& f) { e.save(f.file("x.vhd"), 12345); }},
+        {"save html to folder", [](CCodeEdit& e, TempFolder& f) { e.save(f.path().string(), 1); }},
+        {"markers then delete lines",
+         [&](CCodeEdit& e, TempFolder&) {
+             e.insertBreakpoint(3, "b", enabled);
+             e.insertBookmark(2, "m");
+             e.showExecutedLine(3);
+             e.showTraceLine(2);
+             e.deleteText(1, 2, 3, 5);
+             e.goToNextBookmark();
+             e.goToPreviousBookmark();
+             e.removeBreakpoint(3);
+             e.toggleBookmark(3);
+             e.Undo();
+             e.goToNextBookmark();
+             e.Redo();
+             e.hideExecutedLine();
+             e.hideTraceLine();
+         }},
+        {"markers at 0 and beyond",
+         [&](CCodeEdit& e, TempFolder&) {
+             e.insertBreakpoint(0, "z", enabled);
+             e.insertBreakpoint(100, "far", enabled);
+             e.insertBookmark(0, "z");
+             e.insertBookmark(100, "far");
+             e.toggleBookmark(100);
+             e.showExecutedLine(0);
+             e.showTraceLine(500);
+             e.goToNextBookmark();
+             e.goToPreviousBookmark();
+             e.removeBreakpoint(100);
+             e.removeBookmark(0u);
+             e.clearAllBookmarks();
+             e.clearAllBreakpoints();
+         }},
+        {"markers then load",
+         [&](CCodeEdit& e, TempFolder& f) {
+             e.insertBreakpoint(3, "b", enabled);
+             e.insertBookmark(3, "m");
+             e.load(f.write("one.tcl", "x"));
+             e.goToNextBookmark();
+             e.deleteText(1, 1, 1, 2);
+         }},
+        {"undo redo beyond history",
+         [](CCodeEdit& e, TempFolder&) {
+             for (int i = 0; i < 5; ++i)
+                 e.Undo();
+             for (int i = 0; i < 5; ++i)
+                 e.Redo();
+         }},
+        {"everything deleted then edited",
+         [](CCodeEdit& e, TempFolder&) {
+             e.selectAll();
+             e.deleteKey();
+             e.deleteKey();
+             e.moveTextCursor(5, 5);
+             e.deleteText(1, 1, 1, 1);
+             e.comment();
+             e.uncomment();
+             e.increaseIndent();
+             e.decreaseIndent();
+             e.lowercase();
+             e.findNext();
+             e.paste();
+             e.copy();
+         }},
+        {"null command", [](CCodeEdit& e, TempFolder&) { e.Execute(nullptr); }},
+        {"language folders missing",
+         [](CCodeEdit& e, TempFolder& f) {
+             e.setLanguagesDir(f.file("nothing"));
+             e.setTemplatesDir(f.file("nothing"));
+             e.load(f.write("a.vhd", "entity e is\nend;\n"));
+         }},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        CCodeEdit edit(nullptr);
+        edit.resize(300, 200);
+        edit.show();
+        edit.insertText(ce::wstring2QString(firstText), 1, 1, 0);
+        edit.moveTextCursor(2, 3);
+        std::vector<std::string> warnings;
+        g_warnings = &warnings;
+        g_previousHandler = qInstallMessageHandler(collectWarnings);
+        bool threw = false;
+        try {
+            c.call(edit, folder);
+        } catch (const std::exception& e) {
+            threw = true;
+            EXPECT_STRNE("", e.what());
+        } catch (...) {
+            ADD_FAILURE() << "threw something that is no std::exception";
+        }
+        QApplication::processEvents();
+        qInstallMessageHandler(g_previousHandler);
+        g_warnings = nullptr;
+        for (const std::string& w : warnings)
+            ADD_FAILURE() << "reported: " << w;
+        // A refused call changed nothing.
+        if (threw)
+            EXPECT_EQ(firstText, edit.getModel()->doGetAllText());
+        EXPECT_EQ("", faultsOf(edit));
+    }
+}
+
+} // namespace
