@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -154,6 +156,33 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
              e.replace(L"\\w", L"\\0\\0",
                        ce::FindReplaceAll | ce::FindRegularExpression | ce::FindInSelection |
                            ce::FindUpwards);
+         }},
+        {"find in selection without one",
+         [](CCodeEdit& e, TempFolder&) {
+             e.find(L"a", ce::FindInSelection);
+             e.findAndSelect(L"c", ce::FindInSelection | ce::FindUpwards);
+         }},
+        {"replace all in selection without one",
+         [](CCodeEdit& e, TempFolder&) {
+             e.replace(L"c", L"\n", ce::FindReplaceAll | ce::FindInSelection);
+         }},
+        {"replace all in a block",
+         [](CCodeEdit& e, TempFolder&) {
+             e.getModel()->doSelectText(1, 1, 3, 9, ce::SelectColumn, 0);
+             e.replace(L"c|f", L"\n",
+                       ce::FindReplaceAll | ce::FindInSelection | ce::FindRegularExpression);
+         }},
+        {"insert control characters",
+         [](CCodeEdit& e, TempFolder&) {
+             e.insertText(ce::wstring2QString(std::wstring(L"\r\n\0\x7f\xffe9", 5)), 2, 2, 0);
+         }},
+        {"column insert with huge tabs",
+         [](CCodeEdit& e, TempFolder&) {
+             e.setTabSize(100000);
+             e.insertText(QStringLiteral("x\ny\nz\n"), 1, 3, 1);
+             e.getModel()->doSelectText(1, 2, 3, 4, ce::SelectColumn, 0);
+             e.cut();
+             e.paste();
          }},
         {"find invalid regex",
          [](CCodeEdit& e, TempFolder&) { e.find(L"(ab", ce::FindRegularExpression); }},
@@ -336,6 +365,30 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
         if (threw)
             EXPECT_EQ(firstText, edit.getModel()->doGetAllText());
         EXPECT_EQ("", faultsOf(edit));
+        // Undo takes everything back to the empty start (a load starts a
+        // new history of its own).
+        if (std::string(c.name).find("load") == std::string::npos) {
+            edit.setReadOnly(false);
+            for (int i = 0; i < 100 && edit.UndoPossible(); ++i)
+                edit.Undo();
+            EXPECT_EQ(L"", edit.getModel()->doGetAllText());
+            EXPECT_EQ("", faultsOf(edit));
+        }
+    }
+}
+
+TEST(CCodeEditHostAbuse, ABinaryFileRoundTripsByteForByte)
+{
+    TempFolder folder;
+    const std::string bytes("a\0b\xff\r\n\0\0\n\x80\t\x01", 13);
+    for (const char* name : {"bin.vhd", "bin.txt", "bin.xml"}) {
+        SCOPED_TRACE(name);
+        CCodeEdit edit(nullptr);
+        edit.load(folder.write(name, bytes));
+        const std::string copy = folder.file(std::string("copy-") + name);
+        edit.save(copy, 0);
+        std::ifstream in(copy, std::ios::binary);
+        EXPECT_EQ(bytes, std::string(std::istreambuf_iterator<char>(in), {}));
     }
 }
 

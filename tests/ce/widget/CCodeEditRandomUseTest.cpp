@@ -4,8 +4,9 @@
 // rows, cursor and selection must agree and no handler may have reported an
 // exception; at the end undoing everything gives the loaded file back.
 // CE_RANDOM_USE_SEEDS sets how many seeds run (more by hand than in the
-// suite), CE_RANDOM_USE_FIRST the first one; CE_RANDOM_USE_TRACE adds the
-// state after each step to a failure's list of steps.
+// suite), CE_RANDOM_USE_FIRST the first one, CE_RANDOM_USE_STEPS the steps
+// of each; CE_RANDOM_USE_TRACE adds the state after each step to a
+// failure's list of steps.
 #include "TestSupport.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/text/CTextCursor.h"
@@ -84,7 +85,7 @@ public:
             QApplication::sendEvent(viewer, &wheel);
             what << "wheel " << dx << ' ' << dy;
         } else if (kind < 92) {
-            const int w = 60 + pick(600), h = 40 + pick(400);
+            const int w = pick(660), h = pick(440);
             edit->resize(w, h);
             what << "resize " << w << 'x' << h;
         } else if (kind < 96) {
@@ -306,6 +307,8 @@ TEST(CCodeEditRandomUse, KeepsItsTextRowsCursorAndHistoryConsistent)
 {
     QApplication::setCursorFlashTime(0);
     const bool trace = std::getenv("CE_RANDOM_USE_TRACE") != nullptr;
+    const char* steps = std::getenv("CE_RANDOM_USE_STEPS");
+    const int stepCount = steps ? std::atoi(steps) : 150;
     const char* first = std::getenv("CE_RANDOM_USE_FIRST");
     const int from = first ? std::atoi(first) : 1;
     const int seeds = seedCount();
@@ -316,7 +319,7 @@ TEST(CCodeEditRandomUse, KeepsItsTextRowsCursorAndHistoryConsistent)
         g_previousHandler = qInstallMessageHandler(collectWarnings);
         std::vector<std::string> steps;
         std::string fault;
-        for (int i = 0; i < 150 && fault.empty(); ++i) {
+        for (int i = 0; i < stepCount && fault.empty(); ++i) {
             steps.push_back(use.step());
             if (trace)
                 steps.back() += " => " + use.state();
