@@ -16,6 +16,8 @@
 #include "ce/widget/CCodeEdit.h"
 #include "ce/widget/CCodeEditView.h"
 #include "ce/widget/CCoordinateConverter.h"
+#include "ce/widget/CLinesViewer.h"
+#include "ce/widget/CMarkersViewer.h"
 #include "ce/widget/CTextViewer.h"
 
 #include <QApplication>
@@ -219,12 +221,12 @@ private:
             QTest::keyClick(viewer, k, mods);
             what << "move key " << k << " mods " << mods;
         } else if (kind < 8) {
-            const Qt::Key k = edits[pick(6)];
+            const Qt::Key k = edits[pick(8)];
             const Qt::KeyboardModifiers mods = pick(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
             QTest::keyClick(viewer, k, mods);
             what << "edit key " << k << " mods " << mods;
         } else {
-            const Qt::Key k = controls[pick(13)];
+            const Qt::Key k = controls[pick(14)];
             const Qt::KeyboardModifiers mods =
                 Qt::ControlModifier | (pick(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
             QTest::keyClick(viewer, k, mods);
@@ -264,7 +266,16 @@ private:
             return;
         }
         const Qt::KeyboardModifiers mods = modifiers();
-        const int kind = pick(4);
+        const int kind = pick(5);
+        if (kind == 4) {
+            // A press on the markers or the numbers gutter, maybe below the last line.
+            QWidget* gutter = pick(2) == 0 ? static_cast<QWidget*>(view->getMarkersViewer())
+                                           : static_cast<QWidget*>(view->getLinesViewer());
+            const QPoint at(pick(gutter->width() + 1), pick(gutter->height() + 1));
+            QTest::mouseClick(gutter, Qt::LeftButton, mods, at);
+            what << "gutter click " << at.x() << ',' << at.y();
+            return;
+        }
         if (kind == 0) {
             send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, mods);
             send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, mods);
