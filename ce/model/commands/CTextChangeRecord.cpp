@@ -68,8 +68,33 @@ void CTextChangeRecord::noteBefore(CCodeEditModel& model)
     m_before = stateOf(model);
 }
 
+namespace {
+
+// A stream selection that, after a change of text beside or under it, has an
+// end beyond the last line or (without virtual space) beyond its line's end:
+// it would cover text that is not there. A block may reach past line ends.
+bool selectionOffText(CCodeEditModel& model)
+{
+    if (!model.doIsSelection())
+        return false;
+    const CTextRange s = model.doGetSelection();
+    const unsigned count = model.doGetLinesCount();
+    if (s.start.line > count || s.end.line > count)
+        return true;
+    if (model.doIsColumnMode() || model.doIsVirtualSpaces())
+        return false;
+    return s.start.column > model.doGetLine(s.start.line).size() + 1 ||
+           s.end.column > model.doGetLine(s.end.line).size() + 1;
+}
+
+} // namespace
+
 void CTextChangeRecord::noteAfter(CCodeEditModel& model)
 {
+    // A change that left the selection off the text ends it; undo brings it
+    // back with the text.
+    if (selectionOffText(model))
+        model.doDeactivateSelection();
     m_noted = true;
     m_after = stateOf(model);
 }

@@ -92,6 +92,28 @@ TEST(CCodeEditHostAbuse, ASelectionGivenPastLineEndsEndsAtThem)
     EXPECT_EQ(CTextRange(1, 7, 2, 9), edit.getModel()->doGetSelection());
 }
 
+TEST(CCodeEditHostAbuse, ARangeChangedByTheHostEndsTheSelectionUntilUndo)
+{
+    // The selection would otherwise cover other text, or none.
+    for (int replace = 0; replace < 2; ++replace) {
+        SCOPED_TRACE(replace);
+        CCodeEdit edit(nullptr);
+        ce::CCodeEditModel& m = *edit.getModel();
+        edit.insertText(QStringLiteral("ab\ncdef\ng"), 1, 1, 0);
+        edit.select(CTextRange(2, 2, 3, 2));
+        if (replace)
+            edit.replace(CTextRange(2, 1, 3, 2), L"x");
+        else
+            edit.deleteText(2, 1, 3, 2);
+        EXPECT_EQ(replace ? L"ab\nx" : L"ab\n", m.doGetAllText());
+        EXPECT_FALSE(m.doIsSelection());
+        edit.Undo();
+        EXPECT_EQ(L"ab\ncdef\ng", m.doGetAllText());
+        EXPECT_TRUE(m.doIsSelection());
+        EXPECT_EQ(CTextRange(2, 2, 3, 2), m.doGetSelection());
+    }
+}
+
 TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
 {
     const ce::CBreakpointType& enabled = ce::BREAKPOINT_ENABLED;
@@ -183,6 +205,21 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
              e.getModel()->doSelectText(1, 2, 3, 4, ce::SelectColumn, 0);
              e.cut();
              e.paste();
+         }},
+        {"deleteText under a selection",
+         [](CCodeEdit& e, TempFolder&) {
+             e.select(CTextRange(2, 2, 3, 5));
+             e.deleteText(3, 1, 3, 5);
+         }},
+        {"replace range under a selection",
+         [](CCodeEdit& e, TempFolder&) {
+             e.select(CTextRange(2, 2, 3, 5));
+             e.replace(CTextRange(3, 1, 3, 5), L"");
+         }},
+        {"insertText beside a selection",
+         [](CCodeEdit& e, TempFolder&) {
+             e.select(CTextRange(1, 2, 2, 2));
+             e.insertText(QStringLiteral("xyz\n"), 3, 1, 0);
          }},
         {"find invalid regex",
          [](CCodeEdit& e, TempFolder&) { e.find(L"(ab", ce::FindRegularExpression); }},

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -204,29 +205,32 @@ private:
         static const Qt::Key moves[] = {Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Up,
                                         Qt::Key_Down,   Qt::Key_Home,    Qt::Key_End,
                                         Qt::Key_PageUp, Qt::Key_PageDown};
+        // With breakpoint (F9) and executed line (Pause) toggles.
         static const Qt::Key edits[] = {Qt::Key_Return,    Qt::Key_Tab,    Qt::Key_Backtab,
-                                        Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert};
-        // Undo, redo, copy, cut, paste, select all, word moves, case, virtual space.
+                                        Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert,
+                                        Qt::Key_F9,        Qt::Key_Pause};
+        // Undo, redo, copy, cut, paste, select all, word moves, case, virtual
+        // space, bracket, clear breakpoints.
         static const Qt::Key controls[] = {
             Qt::Key_Z,     Qt::Key_Z,    Qt::Key_C,   Qt::Key_X, Qt::Key_V, Qt::Key_A, Qt::Key_Left,
-            Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_U, Qt::Key_W, Qt::Key_B};
+            Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_U, Qt::Key_W, Qt::Key_B, Qt::Key_F9};
         const int kind = pick(10);
         if (kind < 3) {
             const char c = "abcdefgh (;):=<_0\t"[pick(18)];
             QTest::keyClicks(viewer, QString(QChar::fromLatin1(c)));
             what << "type '" << c << '\'';
         } else if (kind < 6) {
-            const Qt::Key k = moves[pick(8)];
+            const Qt::Key k = moves[pick(int(std::size(moves)))];
             const Qt::KeyboardModifiers mods = modifiers();
             QTest::keyClick(viewer, k, mods);
             what << "move key " << k << " mods " << mods;
         } else if (kind < 8) {
-            const Qt::Key k = edits[pick(8)];
+            const Qt::Key k = edits[pick(int(std::size(edits)))];
             const Qt::KeyboardModifiers mods = pick(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
             QTest::keyClick(viewer, k, mods);
             what << "edit key " << k << " mods " << mods;
         } else {
-            const Qt::Key k = controls[pick(14)];
+            const Qt::Key k = controls[pick(int(std::size(controls)))];
             const Qt::KeyboardModifiers mods =
                 Qt::ControlModifier | (pick(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
             QTest::keyClick(viewer, k, mods);
