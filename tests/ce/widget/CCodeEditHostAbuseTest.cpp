@@ -365,6 +365,26 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
              e.copy();
          }},
         {"null command", [](CCodeEdit& e, TempFolder&) { e.Execute(nullptr); }},
+        {"load with a language file not XML",
+         [](CCodeEdit& e, TempFolder& f) {
+             f.write("vhdl.xml", std::string("\0\xff<lang", 7));
+             e.setLanguagesDir(f.path().string());
+             e.load(f.write("a.vhd", "entity e is\nend;\n"));
+         }},
+        {"load with a language file of bad rules",
+         [](CCodeEdit& e, TempFolder& f) {
+             f.write("vhdl.xml",
+                     "<language><extensions>vhd</extensions><comment line=\"\"/>"
+                     "<settings><tabs size=\"0\" expand=\"maybe\"/><indent size=\"-3\"/></settings>"
+                     "<syntax_highlighting><rules><rule name=\"x\"><style/>"
+                     "<regexp>(unclosed</regexp><regexp></regexp>"
+                     "<region><start></start><end>[</end></region>"
+                     "</rule></rules></syntax_highlighting></language>");
+             e.setLanguagesDir(f.path().string());
+             e.load(f.write("a.vhd", "entity e is\nend;\n"));
+             e.insertText(QStringLiteral("(unclosed [ x"), 1, 1, 0);
+             e.comment();
+         }},
         {"language folders missing",
          [](CCodeEdit& e, TempFolder& f) {
              e.setLanguagesDir(f.file("nothing"));

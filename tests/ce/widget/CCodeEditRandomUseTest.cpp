@@ -94,6 +94,11 @@ public:
         } else if (kind < 96) {
             edit->setReadOnly(!edit->isReadOnly());
             what << "readOnly " << edit->isReadOnly();
+        } else if (kind < 98) {
+            const unsigned tab = 1 + unsigned(pick(8)), indent = 1 + unsigned(pick(8));
+            edit->setTabSize(tab);
+            edit->setIndentSize(indent);
+            what << "tab size " << tab << " indent size " << indent;
         } else {
             edit->setVirtualSpaces(!model().doIsVirtualSpaces());
             what << "virtualSpaces " << model().doIsVirtualSpaces();
@@ -210,10 +215,11 @@ private:
                                         Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert,
                                         Qt::Key_F9,        Qt::Key_Pause};
         // Undo, redo, copy, cut, paste, select all, word moves, case, virtual
-        // space, bracket, clear breakpoints.
-        static const Qt::Key controls[] = {
-            Qt::Key_Z,     Qt::Key_Z,    Qt::Key_C,   Qt::Key_X, Qt::Key_V, Qt::Key_A, Qt::Key_Left,
-            Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_U, Qt::Key_W, Qt::Key_B, Qt::Key_F9};
+        // space, bracket, clear breakpoints, expand tabs, invisible characters.
+        static const Qt::Key controls[] = {Qt::Key_Z,    Qt::Key_Z,   Qt::Key_C,    Qt::Key_X,
+                                           Qt::Key_V,    Qt::Key_A,   Qt::Key_Left, Qt::Key_Right,
+                                           Qt::Key_Home, Qt::Key_End, Qt::Key_U,    Qt::Key_W,
+                                           Qt::Key_B,    Qt::Key_F9,  Qt::Key_T,    Qt::Key_M};
         const int kind = pick(10);
         if (kind < 3) {
             const char c = "abcdefgh (;):=<_0\t"[pick(18)];
