@@ -94,7 +94,9 @@ struct CSyntaxHighlighter::Impl
     bool sourcesBuilt = false;
 
     // Scratch space of one call.
-    std::vector<Hit> hits; // per source
+    bool asciiLine = false; // every code unit of the line is below 128 ...
+    std::string asciiText;  // ... and this is the line in bytes
+    std::vector<Hit> hits;  // per source
     std::vector<CTextStyle*> ruleStyles;
     std::vector<bool> ruleStyleKnown;
     CRichString::Runs runs;
@@ -138,6 +140,57 @@ struct CSyntaxHighlighter::Impl::Combined
     std::vector<std::size_t> groups;  // each member's wrapping sub-expression
     WideRegex regex;
     CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
+    // The same expression for lines of ASCII text, compiled for bytes (its
+    // bracket sets are then tables instead of lists), or null.
+    std::unique_ptr<boost::regex> ascii;
+
+    // Where this returns true, a line of ASCII text gets the same match
+    // from both expressions: the pattern is ASCII and names no character
+    // beyond it (no numeric escapes, collating elements or equivalence
+    // classes), and the byte traits fold and classify every ASCII character
+    // as the wide traits do.
+    static bool isAsciiSafe(const std::wstring& pattern, const WideRegex& wide)
+    {
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const wchar_t c = pattern[i];
+            if (c <= 0 || c >= 128)
+                return false;
+            const wchar_t next = i + 1 < pattern.size() ? pattern[i + 1] : L'\0';
+            if (c == L'\\') {
+                if (next == L'x' || next == L'0' || next == L'N' || next == L'o')
+                    return false;
+                ++i;
+            } else if (c == L'[' && (next == L'.' || next == L'=')) {
+                return false;
+            }
+        }
+        const boost::regex_traits<char> bytes;
+        const CWideRegexTraits& wideTraits = wide.get_traits();
+        static const char* const classes[] = {
+            "alnum", "alpha", "blank", "cntrl", "digit",  "graph", "lower",
+            "print", "punct", "space", "upper", "xdigit", "w",     "s",
+            "d",     "l",     "u",     "h",     "v",      "word",  "unicode"};
+        for (int c = 1; c < 128; ++c) {
+            const char b = static_cast<char>(c);
+            const wchar_t w = static_cast<wchar_t>(c);
+            if (static_cast<wchar_t>(static_cast<unsigned char>(bytes.translate_nocase(b))) !=
+                    wideTraits.translate_nocase(w) ||
+                static_cast<wchar_t>(static_cast<unsigned char>(bytes.tolower(b))) !=
+                    wideTraits.tolower(w) ||
+                static_cast<wchar_t>(static_cast<unsigned char>(bytes.toupper(b))) !=
+                    wideTraits.toupper(w))
+                return false;
+            for (const char* name : classes) {
+                const std::string n(name);
+                const std::wstring wn(n.begin(), n.end());
+                if (bytes.isctype(b, bytes.lookup_classname(n.data(), n.data() + n.size())) !=
+                    wideTraits.isctype(
+                        w, wideTraits.lookup_classname(wn.data(), wn.data() + wn.size())))
+                    return false;
+            }
+        }
+        return true;
+    }
 };
 
 // Keyword rules that scan words, scanned together: the line's words are
@@ -306,15 +359,31 @@ Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::ws
                        ? Hit::Found
                        : Hit::None;
         }
-        thread_local boost::match_results<const wchar_t*> match;
+        const Combined& c = *source.combined;
         boost::regex_constants::match_flag_type flags = boost::regex_constants::match_not_null;
         if (anchored)
             flags |= boost::regex_constants::match_continuous;
+        if (c.ascii && asciiLine) {
+            try {
+                thread_local boost::match_results<const char*> match;
+                const char* base = asciiText.data();
+                if (!boost::regex_search(base + from, base + text.size(), match, *c.ascii, flags))
+                    return Hit::None;
+                std::size_t m = 0;
+                while (m + 1 < c.members.size() && !match[c.groups[m]].matched)
+                    ++m;
+                hit.rule = c.members[m];
+                hit.start = static_cast<std::size_t>(match[0].first - base);
+                hit.end = static_cast<std::size_t>(match[0].second - base);
+                return Hit::Found;
+            } catch (const std::runtime_error&) {
+                // too complex: the wide search decides
+            }
+        }
+        thread_local boost::match_results<const wchar_t*> match;
         const wchar_t* base = text.data();
-        if (!boost::regex_search(base + from, base + text.size(), match, source.combined->regex,
-                                 flags))
+        if (!boost::regex_search(base + from, base + text.size(), match, c.regex, flags))
             return Hit::None;
-        const Combined& c = *source.combined;
         std::size_t m = 0;
         while (m + 1 < c.members.size() && !match[c.groups[m]].matched)
             ++m;
@@ -419,6 +488,19 @@ void CSyntaxHighlighter::Impl::buildSources()
         }
         if (c->regex.mark_count() + 1 != group)
             continue;
+        if (Combined::isAsciiSafe(pattern, c->regex)) {
+            try {
+                const std::string bytes(pattern.begin(), pattern.end());
+                boost::regex_constants::syntax_option_type flags = boost::regex_constants::perl;
+                if (rules[members.front()]->isIgnoreCase())
+                    flags |= boost::regex_constants::icase;
+                c->ascii = std::make_unique<boost::regex>(bytes, flags);
+                if (c->ascii->mark_count() != c->regex.mark_count())
+                    c->ascii.reset();
+            } catch (const std::exception&) {
+                c->ascii.reset(); // the wide expression serves every line
+            }
+        }
         c->members = members;
         Source source;
         source.combined = c.get();
@@ -489,6 +571,11 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     if (!sourcesBuilt)
         buildSources();
     hits.assign(sources.size(), Hit());
+    asciiLine = !combined.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
+        return static_cast<unsigned>(c) < 128;
+    });
+    if (asciiLine)
+        asciiText.assign(text.begin(), text.end());
     bool groupFailed = false;
     while (column < length) {
         const Hit* best = nullptr;

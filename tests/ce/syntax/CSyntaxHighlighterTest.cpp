@@ -431,6 +431,12 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
         {0, L"END x2 If", nullptr},
         {0, L"xy en  ab", nullptr},
         {0, L"else b _", nullptr},
+        // Classes, case and escapes, which lines of ASCII text may match
+        // through an expression compiled for bytes.
+        {1, L"[[:upper:]][[:lower:]]*", nullptr},
+        {1, L"\\w+\\s", nullptr},
+        {1, L"[\\x20-\\xFF]n", nullptr},
+        {1, L"[^\\xE9]b", nullptr},
     };
     const wchar_t* pieces[] = {
         L"if",  L"end",         L"else",   L"x",       L"xy",     L"a",      L"b",   L"ab", L"1",
