@@ -1,6 +1,6 @@
 // A user let loose on the editor widget: random keys, mouse presses, drags,
-// double clicks, wheel turns and resizes on a loaded VHDL file, with virtual
-// space and read-only mode switched on and off. After every step the text,
+// double clicks, wheel turns and resizes on a loaded VHDL, Tcl or XML file,
+// with virtual space and read-only mode switched on and off. After every step the text,
 // rows, cursor and selection must agree and no handler may have reported an
 // exception; at the end undoing everything gives the loaded file back.
 // CE_RANDOM_USE_SEEDS sets how many seeds run (more by hand than in the
@@ -64,7 +64,8 @@ public:
         QApplication::processEvents();
         view = edit->findChild<ce::CCodeEditView*>();
         viewer = view->getTextViewer();
-        edit->load(testsupport::dataPath("ce/syntax/data/golden/sample.vhd"));
+        static const char* const files[] = {"sample.vhd", "sample.tcl", "sample.xml"};
+        edit->load(testsupport::dataPath(std::string("ce/syntax/data/golden/") + files[seed % 3]));
         original = model().doGetAllText();
         edit->setFocus();
         QApplication::processEvents();
