@@ -8,7 +8,9 @@
 // of each; CE_RANDOM_USE_TRACE adds the state after each step to a
 // failure's list of steps.
 #include "TestSupport.h"
+#include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/EditCodes.h"
 #include "ce/text/CTextCursor.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRows.h"
@@ -22,8 +24,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -364,6 +371,102 @@ TEST(CCodeEditRandomUse, KeepsItsTextRowsCursorAndHistoryConsistent)
             break;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A view on an editor's model whose drag loop drops the payload on its own
+// text at a chosen point, as the platform would.
+class SelfDroppingView : public ce::CCodeEditView
+{
+public:
+    using ce::CCodeEditView::CCodeEditView;
+    QPoint at;
+    Qt::DropAction action = Qt::MoveAction;
+
+protected:
+    Qt::DropAction execDrag(QDrag* drag) override
+    {
+        QDragEnterEvent enter(at, action, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(getTextViewer(), &enter);
+        QDropEvent drop(at, action, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(getTextViewer(), &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+};
+
+TEST(CCodeEditRandomUse, DraggingTextWithinTheEditorKeepsItConsistent)
+{
+    QApplication::setCursorFlashTime(0);
+    const int seeds = seedCount();
+    int changed = 0; // drops that changed the text
+    for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(static_cast<unsigned>(seed));
+        auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        ce::CCodeEdit edit(nullptr);
+        edit.load(testsupport::dataPath("ce/syntax/data/golden/sample.vhd"));
+        ce::CCodeEditModel& m = *edit.getModel();
+        const std::wstring original = m.doGetAllText();
+        ce::CCodeEditDefaultControler controler(&edit);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* view = new SelfDroppingView(&window, &controler, &m);
+        layout->addWidget(view);
+        window.resize(500, 400);
+        window.show();
+        QApplication::processEvents();
+        ce::CTextViewer* viewer = view->getTextViewer();
+        ce::CCoordinateConverter* converter = view->getConverter();
+
+        std::string steps;
+        for (int step = 0; step < 60 && !HasFailure(); ++step) {
+            const unsigned lines = m.doGetLinesCount();
+            const unsigned l1 = 1 + unsigned(pick(int(lines))), l2 = 1 + unsigned(pick(int(lines)));
+            const unsigned c1 = 1 + unsigned(pick(40)), c2 = 1 + unsigned(pick(40));
+            const bool column = pick(3) == 0;
+            m.doSetVirtualSpaces(pick(4) == 0);
+            m.doDeactivateSelection();
+            m.doSelectText(l1, c1, l2, c2, column ? ce::SelectColumn : 0, 0);
+            view->at = QPoint(pick(viewer->width() + 40) - 20, pick(viewer->height() + 40) - 20);
+            view->action = pick(4) == 0 ? Qt::CopyAction : Qt::MoveAction;
+            std::ostringstream what;
+            what << "select " << l1 << ',' << c1 << '-' << l2 << ',' << c2
+                 << (column ? " column" : "") << " drop at " << view->at.x() << ',' << view->at.y()
+                 << (view->action == Qt::CopyAction ? " copy" : " move") << '\n';
+            steps += what.str();
+            if (!m.doIsSelection())
+                continue;
+            // Press on the selection's first selected character.
+            const ce::CTextRange s = m.doGetSelection();
+            unsigned line = s.start.line, character = s.start.column;
+            if (!m.getSelection().isSelected(line, character))
+                continue;
+            const QPoint press(converter->xFromPosition(line, character) + 1,
+                               converter->yFromPosition(line, character) + 1);
+            if (!viewer->rect().contains(press))
+                continue;
+            QMouseEvent event(QEvent::MouseButtonPress, QPointF(press),
+                              viewer->mapToGlobal(QPointF(press)), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            const std::wstring before = m.doGetAllText();
+            QApplication::sendEvent(viewer, &event);
+            QApplication::processEvents();
+            if (m.doGetAllText() != before)
+                ++changed;
+            ASSERT_EQ(m.doGetLinesCount(), m.getRows().getRowsCount()) << steps;
+            const ce::CPositionInText at = m.doGetTextCursorPosition();
+            ASSERT_TRUE(at.line >= 1 && at.line <= m.doGetLinesCount()) << steps;
+        }
+        for (int i = 0; i < 1000 && edit.UndoPossible(); ++i)
+            edit.Undo();
+        EXPECT_EQ(original, m.doGetAllText()) << steps;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(changed, seeds);
 }
 
 } // namespace
