@@ -294,6 +294,23 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
         {"load empty file", [](CCodeEdit& e, TempFolder& f) { e.load(f.write("e.tcl", "")); }},
         {"load broken encrypted",
          [](CCodeEdit& e, TempFolder& f) { e.load(f.write("x.vuza", "not encrypted at all")); }},
+        {"load binary then save html",
+         [](CCodeEdit& e, TempFolder& f) {
+             e.load(f.write("bin.vhd", std::string("<a\0&\xff\t\"'>\n\x01", 11)));
+             e.save(f.file("bin.html"), 1);
+         }},
+        {"a very long line",
+         [](CCodeEdit& e, TempFolder&) {
+             e.insertText(ce::wstring2QString(std::wstring(200000, L'x') + L"\t\ty"), 2, 1, 0);
+             e.moveTextCursor(2, 200004);
+             (void)e.getCurrentColumn();
+             e.select(CTextRange(2, 3, 2, 199990));
+             e.uppercase();
+             QApplication::processEvents();
+             e.setTabSize(8);
+             e.moveTextCursor(2, 1000000);
+             QApplication::processEvents();
+         }},
         {"save to folder", [](CCodeEdit& e, TempFolder& f) { e.save(f.path().string(), 0); }},
         {"save to missing folder",
          [](CCodeEdit& e, TempFolder& f) { e.save(f.file("no/such/x.vhd"), 0); }},
