@@ -606,7 +606,15 @@ void CCodeEditModel::doSelectText(unsigned int l1, unsigned int c1, unsigned int
     CTextSelection& selection = *d->selection;
     if (allGiven(l1, c1, l2, c2)) {
         const unsigned count = d->lineCount();
-        selection.setSelection(std::min(l1, count), c1, std::min(l2, count), c2, mode);
+        l1 = std::min(l1, count);
+        l2 = std::min(l2, count);
+        // A stream selection covers text: without virtual space it ends at
+        // the line ends (a block may reach past them).
+        if (!(mode & SelectColumn) && !d->virtualSpaces && count > 0) {
+            c1 = std::min(c1, d->lineLength(l1) + 1);
+            c2 = std::min(c2, d->lineLength(l2) + 1);
+        }
+        selection.setSelection(l1, c1, l2, c2, mode);
     } else if (mode & SelectAll) {
         const CPositionInText end = d->cursor->getTextEndPosition();
         selection.setSelection(1, 1, end.line, end.column, mode);

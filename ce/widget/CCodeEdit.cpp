@@ -23,7 +23,6 @@
 
 #include <QHBoxLayout>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace ce {
@@ -365,18 +364,7 @@ CTextRange CCodeEdit::find(const std::wstring& text, CTextRange r, int flags)
 
 void CCodeEdit::select(CTextRange r)
 {
-    // The host's range covers text: without virtual space it ends at the
-    // line ends (undo restores selections exactly, so the model does not
-    // clamp them).
-    CCodeEditModel& m = *d->model;
-    const unsigned count = m.doGetLinesCount();
-    if (!m.doIsVirtualSpaces() && count > 0)
-        for (CPositionInText* p : {&r.start, &r.end})
-            if (p->line != 0 && p->column != 0)
-                p->column = std::min(
-                    p->column,
-                    static_cast<unsigned>(m.doGetLine(std::min(p->line, count)).size()) + 1);
-    m.doSelectText(r.start.line, r.start.column, r.end.line, r.end.column, 0, 0);
+    d->model->doSelectText(r.start.line, r.start.column, r.end.line, r.end.column, 0, 0);
 }
 
 void CCodeEdit::moveTextCursor(unsigned int line, unsigned int character)

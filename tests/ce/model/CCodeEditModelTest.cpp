@@ -384,6 +384,21 @@ TEST_F(ModelFixture, ExtendingAStreamSelectionAsAColumnStaysInTheText)
     EXPECT_EQ(CPositionInText(1, 3), model.doGetTextCursorPosition());
 }
 
+TEST_F(ModelFixture, AGivenStreamSelectionEndsAtTheLineEnds)
+{
+    // Without virtual space a stream selection covers text only (a
+    // completion the editor refused selected its rest past the line end);
+    // a block and virtual space may reach past line ends.
+    setText(L"ab\ncdef\ng");
+    model.doSelectText(1, 7, 9, 99, 0, 0);
+    EXPECT_EQ(CTextRange(1, 3, 3, 2), model.doGetSelection());
+    model.doSelectText(1, 7, 2, 9, ce::SelectColumn, 0);
+    EXPECT_EQ(CTextRange(1, 7, 2, 9), model.doGetSelection());
+    model.doSetVirtualSpaces(true);
+    model.doSelectText(1, 7, 2, 9, 0, 0);
+    EXPECT_EQ(CTextRange(1, 7, 2, 9), model.doGetSelection());
+}
+
 TEST_F(ModelFixture, SelectWordSelectsTheWordAtTheCursor)
 {
     setText(L"foo bar");

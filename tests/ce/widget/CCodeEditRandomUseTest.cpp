@@ -15,6 +15,7 @@
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRows.h"
 #include "ce/text/CTextSelection.h"
+#include "ce/widget/CCodeAssistDialog.h"
 #include "ce/widget/CCodeEdit.h"
 #include "ce/widget/CCodeEditView.h"
 #include "ce/widget/CCoordinateConverter.h"
@@ -223,11 +224,22 @@ private:
                                         Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert,
                                         Qt::Key_F9,        Qt::Key_Pause};
         // Undo, redo, copy, cut, paste, select all, word moves, case, virtual
-        // space, bracket, clear breakpoints, expand tabs, invisible characters.
-        static const Qt::Key controls[] = {Qt::Key_Z,    Qt::Key_Z,   Qt::Key_C,    Qt::Key_X,
-                                           Qt::Key_V,    Qt::Key_A,   Qt::Key_Left, Qt::Key_Right,
-                                           Qt::Key_Home, Qt::Key_End, Qt::Key_U,    Qt::Key_W,
-                                           Qt::Key_B,    Qt::Key_F9,  Qt::Key_T,    Qt::Key_M};
+        // space, bracket, clear breakpoints, expand tabs, invisible characters,
+        // code assist.
+        static const Qt::Key controls[] = {
+            Qt::Key_Z,    Qt::Key_Z,     Qt::Key_C,    Qt::Key_X,   Qt::Key_V,    Qt::Key_A,
+            Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_U,    Qt::Key_W,
+            Qt::Key_B,    Qt::Key_F9,    Qt::Key_T,    Qt::Key_M,   Qt::Key_Space};
+        ce::CCodeAssistDialog* assist = view->findChild<ce::CCodeAssistDialog*>();
+        if (assist && assist->isVisible() && pick(2) == 0) {
+            // The code assist list is open: choose, move or close.
+            static const Qt::Key listKeys[] = {Qt::Key_Return, Qt::Key_Down, Qt::Key_Up,
+                                               Qt::Key_Escape};
+            const Qt::Key k = listKeys[pick(int(std::size(listKeys)))];
+            QTest::keyClick(assist, k);
+            what << "list key " << k;
+            return;
+        }
         const int kind = pick(10);
         if (kind < 3) {
             const char c = "abcdefgh (;):=<_0\t"[pick(18)];
