@@ -6,6 +6,7 @@
 // lines, the cursor and selection lie in the text) and undo still brings
 // the first text back.
 #include "ce/widget/CCodeEdit.h"
+#include "ce/widget/ICodeEditObserver.h"
 
 #include "ce/markers/CBreakpointType.h"
 #include "ce/markers/CMarkers.h"
@@ -463,6 +464,69 @@ TEST(CCodeEditHostAbuse, ABinaryFileRoundTripsByteForByte)
         edit.save(copy, 0);
         std::ifstream in(copy, std::ios::binary);
         EXPECT_EQ(bytes, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+}
+
+// A host that edits from inside the editor's notifications.
+struct MeddlingObserver : ce::ICodeEditObserver
+{
+    int depth = 0;
+    int kind = 0;
+    void notifyAfterCommandExecute(CCodeEdit* edit, bsc::CCommand*) override
+    {
+        if (depth > 0)
+            return;
+        ++depth;
+        switch (kind) {
+        case 0:
+            edit->insertText(QStringLiteral("!"), 1, 1, 0);
+            break;
+        case 1:
+            edit->Undo();
+            break;
+        case 2:
+            edit->deleteText(1, 1, 99, 99);
+            break;
+        case 3:
+            edit->removeBreakpoint(1);
+            edit->clearAllBookmarks();
+            break;
+        }
+        --depth;
+    }
+    void notifyBeforeRemoveMarker(CCodeEdit* edit, ce::CMarker*) override
+    {
+        if (kind == 3 && depth == 0) {
+            ++depth;
+            edit->clearAllBreakpoints();
+            edit->insertBookmark(1, "again");
+            --depth;
+        }
+    }
+};
+
+TEST(CCodeEditHostAbuse, AHostEditingFromItsNotificationsLeavesTheEditorWhole)
+{
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        CCodeEdit edit(nullptr);
+        MeddlingObserver observer;
+        observer.kind = kind;
+        edit.insertText(QStringLiteral("ab\ncd"), 1, 1, 0);
+        edit.insertBreakpoint(1, "b", ce::BREAKPOINT_ENABLED);
+        edit.insertBookmark(2, "m");
+        edit.registerObserver(&observer);
+        edit.insertText(QStringLiteral("x\n"), 2, 1, 0);
+        edit.deleteText(1, 1, 1, 2);
+        edit.removeBreakpoint(1);
+        edit.Undo();
+        edit.Redo();
+        QApplication::processEvents();
+        EXPECT_EQ("", faultsOf(edit));
+        edit.uregisterObserver(&observer);
+        for (int i = 0; i < 100 && edit.UndoPossible(); ++i)
+            edit.Undo();
+        EXPECT_EQ(L"", edit.getModel()->doGetAllText());
     }
 }
 
