@@ -18,6 +18,7 @@
 #include "ce/text/CTextSelection.h"
 #include "ce/text/TextConversions.h"
 #include "tests/cpp/TempFolder.h"
+#include "tests/qtu/WarningCatcher.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -38,17 +39,6 @@ using testsupport::TempFolder;
 namespace {
 
 const std::wstring firstText = L"ab\n\tcd\nefgh";
-
-std::vector<std::string>* g_warnings = nullptr;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (g_warnings && type >= QtWarningMsg && !message.startsWith(QLatin1String("This plugin")))
-        g_warnings->push_back(message.toStdString());
-    else if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 
 // What is wrong with the editor's state; empty when all is well.
 std::string faultsOf(CCodeEdit& edit)
@@ -419,9 +409,7 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
         edit.show();
         edit.insertText(ce::wstring2QString(firstText), 1, 1, 0);
         edit.moveTextCursor(2, 3);
-        std::vector<std::string> warnings;
-        g_warnings = &warnings;
-        g_previousHandler = qInstallMessageHandler(collectWarnings);
+        WarningCatcher catcher;
         bool threw = false;
         try {
             c.call(edit, folder);
@@ -432,10 +420,9 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
             ADD_FAILURE() << "threw something that is no std::exception";
         }
         QApplication::processEvents();
-        qInstallMessageHandler(g_previousHandler);
-        g_warnings = nullptr;
-        for (const std::string& w : warnings)
-            ADD_FAILURE() << "reported: " << w;
+        for (const QString& w : catcher.warnings())
+            if (!w.startsWith(QLatin1String("This plugin")))
+                ADD_FAILURE() << "reported: " << w.toStdString();
         // A refused call changed nothing.
         if (threw)
             EXPECT_EQ(firstText, edit.getModel()->doGetAllText());

@@ -22,6 +22,7 @@
 #include "ce/widget/CLinesViewer.h"
 #include "ce/widget/CMarkersViewer.h"
 #include "ce/widget/CTextViewer.h"
+#include "tests/qtu/WarningCatcher.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,20 +45,6 @@
 #include <vector>
 
 namespace {
-
-// Warnings reported while a step runs: the widget's handlers report what
-// they caught there.
-std::vector<std::string>* g_warnings = nullptr;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    // The offscreen platform's own complaints (pop-ups grabbing the keyboard) are not faults.
-    if (g_warnings && type >= QtWarningMsg && !message.startsWith(QLatin1String("This plugin")))
-        g_warnings->push_back(message.toStdString());
-    else if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 
 class RandomUse
 {
@@ -150,9 +137,12 @@ public:
                       << " in lines of " << length(selection.getStartLine()) << " and "
                       << length(selection.getEndLine()) << "; ";
         }
-        for (const std::string& warning : warnings)
-            fault << "reported: " << warning << "; ";
-        warnings.clear();
+        // What the widget's handlers caught and reported (the offscreen
+        // platform's own complaints about pop-ups are no faults).
+        for (const QString& warning : WarningCatcher::warnings())
+            if (!warning.startsWith(QLatin1String("This plugin")))
+                fault << "reported: " << warning.toStdString() << "; ";
+        WarningCatcher::warnings().clear();
         return fault.str();
     }
 
@@ -182,7 +172,6 @@ public:
         return s.str();
     }
 
-    std::vector<std::string> warnings;
     std::wstring original;
     std::unique_ptr<ce::CCodeEdit> edit;
 
@@ -356,8 +345,7 @@ TEST(CCodeEditRandomUse, KeepsItsTextRowsCursorAndHistoryConsistent)
     for (int seed = from; seed < from + seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomUse use{unsigned(seed)};
-        g_warnings = &use.warnings;
-        g_previousHandler = qInstallMessageHandler(collectWarnings);
+        WarningCatcher catcher;
         std::vector<std::string> steps;
         std::string fault;
         for (int i = 0; i < stepCount && fault.empty(); ++i) {
@@ -373,8 +361,6 @@ TEST(CCodeEditRandomUse, KeepsItsTextRowsCursorAndHistoryConsistent)
             else
                 fault = use.check();
         }
-        qInstallMessageHandler(g_previousHandler);
-        g_warnings = nullptr;
         if (!fault.empty()) {
             std::string history;
             for (const std::string& s : steps)
