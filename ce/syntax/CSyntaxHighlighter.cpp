@@ -86,6 +86,7 @@ struct CSyntaxHighlighter::Impl
     CTextStyles* styles;
     std::vector<std::unique_ptr<CSyntaxRule>> rules;
     std::vector<const CSyntaxRegionRule*> regions; // per rule; null for single-line rules
+    std::vector<std::wstring> styleNames;          // per rule
     std::vector<std::unique_ptr<Combined>> combined;
     std::unique_ptr<Keywords> keywords;
     std::vector<Source> sources; // the groups, the other rules, the groups' members
@@ -108,6 +109,7 @@ struct CSyntaxHighlighter::Impl
     {
         rule->setIndex(static_cast<unsigned>(rules.size()));
         regions.push_back(dynamic_cast<const CSyntaxRegionRule*>(rule.get()));
+        styleNames.push_back(rule->getStyleName());
         rules.push_back(std::move(rule));
         sourcesBuilt = false;
     }
@@ -115,7 +117,7 @@ struct CSyntaxHighlighter::Impl
     CTextStyle* styleOf(std::size_t rule)
     {
         if (!ruleStyleKnown[rule]) {
-            ruleStyles[rule] = styles->getStyle(rules[rule]->getStyleName());
+            ruleStyles[rule] = styles->getStyle(styleNames[rule]);
             ruleStyleKnown[rule] = true;
         }
         return ruleStyles[rule];
@@ -574,8 +576,11 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     asciiLine = !combined.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
         return static_cast<unsigned>(c) < 128;
     });
-    if (asciiLine)
-        asciiText.assign(text.begin(), text.end());
+    if (asciiLine) {
+        asciiText.resize(length);
+        for (std::size_t i = 0; i < length; ++i)
+            asciiText[i] = static_cast<char>(text[i]);
+    }
     bool groupFailed = false;
     while (column < length) {
         const Hit* best = nullptr;
@@ -663,6 +668,7 @@ void CSyntaxHighlighter::clear()
     d->keywords.reset();
     d->rules.clear();
     d->regions.clear();
+    d->styleNames.clear();
     d->sourcesBuilt = false;
 }
 
