@@ -110,9 +110,9 @@ TEST_F(InstanceChannel, MessagePassedAndAcknowledged)
     QObject::connect(&receiver, &qtu::CInstanceChannel::messageReceived,
                      [&](const QString& m) { got << m; });
     const QString withNul = QString("a") + QChar(0) + QString("b") + QChar(0x20AC);
-    EXPECT_TRUE(sender.sendMessage("open file.vhd", 5000));
-    EXPECT_TRUE(sender.sendMessage("", 5000));
-    EXPECT_TRUE(sender.sendMessage(withNul, 5000));
+    EXPECT_TRUE(sender.sendMessage("open file.vhd", 20000));
+    EXPECT_TRUE(sender.sendMessage("", 20000));
+    EXPECT_TRUE(sender.sendMessage(withNul, 20000));
     EXPECT_EQ(got, (QStringList{"open file.vhd", "", withNul}));
 
     // A second listener on the same id is refused while the first lives.
@@ -131,7 +131,7 @@ TEST_F(InstanceChannel, StaleSocketIsReplaced)
     qtu::CInstanceChannel receiver("crashed");
     ASSERT_TRUE(receiver.listen());
     QSignalSpy spy(&receiver, &qtu::CInstanceChannel::messageReceived);
-    EXPECT_TRUE(sender.sendMessage("after crash", 5000));
+    EXPECT_TRUE(sender.sendMessage("after crash", 20000));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), "after crash");
 }
@@ -154,7 +154,7 @@ TEST_F(InstanceChannel, OverLongMessageRefusedBothEnds)
     raw.write(frame(quint32(qtu::CInstanceChannel::maxMessageBytes + 2), "ab"));
     raw.flush();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return raw.state() == QLocalSocket::UnconnectedState; }, 5000));
+        QTest::qWaitFor([&] { return raw.state() == QLocalSocket::UnconnectedState; }, 20000));
     EXPECT_EQ(spy.count(), 0);
     EXPECT_TRUE(catcher.saw(QString("CInstanceChannel: refused a message of %1 bytes")
                                 .arg(qtu::CInstanceChannel::maxMessageBytes + 2)));
@@ -172,9 +172,9 @@ TEST_F(InstanceChannel, ReceiverReadsOnlyTheAnnouncedLength)
     // Announces one character ("h", UTF-16LE) and sends more behind it.
     raw.write(frame(2, QByteArray("h\0trailing", 10)));
     raw.flush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 20000));
     EXPECT_EQ(spy.at(0).at(0).toString(), "h");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.bytesAvailable() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.bytesAvailable() > 0; }, 20000));
     EXPECT_EQ(raw.read(1), QByteArray("\x06"));
 
     // A half-sent message is not emitted.

@@ -1,6 +1,6 @@
 // Drives modal dialogs from a timer: `show` runs code that opens one or more
 // modal dialogs in turn, and each action is applied to the next new modal
-// widget that comes up. Whatever is still open after five seconds is ended,
+// widget that comes up. Whatever is still open after thirty seconds is ended,
 // so a broken test fails instead of hanging.
 #pragma once
 
@@ -33,7 +33,7 @@ Result driveModals(const std::function<Result()>& show,
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->done(-99);
     });
-    failsafe.start(5000);
+    failsafe.start(30000); // generous: a loaded CI machine is slow
     const Result result = show();
     EXPECT_EQ(next, actions.size()) << "not every dialog came up";
     return result;

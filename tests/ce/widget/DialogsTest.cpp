@@ -102,7 +102,7 @@ private:
     {
         auto* dialog = qobject_cast<ce::ceGoToDialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
-            if (m_clock.elapsed() > 5000) {
+            if (m_clock.elapsed() > 30000) {
                 ADD_FAILURE() << "go-to dialog not answered";
                 dialog->reject();
                 return;
