@@ -70,6 +70,5 @@ TEST(InputBlocker, RepeatingTimerFiresOnceWhileBlocked)
         QTest::qWait(100);
         EXPECT_EQ(fired, 1);
     }
-    QTest::qWait(100);
-    EXPECT_GT(fired, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired > 2; }, 20000));
 }

@@ -263,9 +263,13 @@ TEST_F(ViewMouse, SelectionBelowTheViewerKeepsGrowingUntilTheMouseReturns)
     ASSERT_TRUE(view->isAutoScrolling());
     const unsigned firstRow = viewer()->getFirstRow();
     const unsigned endLine = model->doGetSelection().end.line;
-    QTest::qWait(450);
-    EXPECT_GT(model->doGetSelection().end.line, endLine + 2);
-    EXPECT_GT(viewer()->getFirstRow(), firstRow + 2);
+    // The timer steps every 100 ms; wait for three steps however busy the machine is.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return model->doGetSelection().end.line > endLine + 2 &&
+                   viewer()->getFirstRow() > firstRow + 2;
+        },
+        20000));
     // Back inside: the timer stops.
     send(QEvent::MouseMove, cellCentre(viewer()->getFirstRow(), 1), Qt::NoButton, Qt::LeftButton);
     EXPECT_FALSE(view->isAutoScrolling());
