@@ -1007,10 +1007,6 @@ CTextStyle& CCodeEditModel::getMainStyle() const
 {
     return *d->mainStyle;
 }
-CSyntaxHighlighter& CCodeEditModel::getHighlighter() const
-{
-    return *d->highlighter;
-}
 CCommandHistory& CCodeEditModel::getCommandHistory() const
 {
     return *d->history;

@@ -27,7 +27,6 @@ class CCodeEditModelObserver;
 class CCommandHistory;
 class CKeywords;
 class CMarkers;
-class CSyntaxHighlighter;
 class CTextDocument;
 class CTextRows;
 class CTemplates;
@@ -183,7 +182,6 @@ public:
     CTextSelection& getSelection() const;
     CTextStyles& getStyles() const;
     CTextStyle& getMainStyle() const;
-    CSyntaxHighlighter& getHighlighter() const;
     CCommandHistory& getCommandHistory() const;
     // The current language's keyword list and templates (code assist).
     CKeywords& getKeywords() const;

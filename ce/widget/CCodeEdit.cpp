@@ -39,7 +39,6 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
     CCodeEdit* owner;
     CObserverList<ICodeEditObserver> observers;
     ICodeEditControler* givenControler; // the host's, not owned
-    IContextMenuProvider* contextMenuProvider = nullptr;
     CCodeEditExecutor executor;
     // Owned parts; they go in the order view, default controler, model.
     std::unique_ptr<CCodeEditModel> model;
@@ -451,13 +450,7 @@ const CCodeEditModel* CCodeEdit::getModel() const
 
 void CCodeEdit::setContextMenuProvider(IContextMenuProvider* provider)
 {
-    d->contextMenuProvider = provider;
     d->view->setContextMenuProvider(provider);
-}
-
-IContextMenuProvider* CCodeEdit::getContextMenuProvider() const
-{
-    return d->contextMenuProvider;
 }
 
 bsc::CExecutor& CCodeEdit::executorGet() const

@@ -144,7 +144,6 @@ public:
     const CCodeEditModel* getModel() const;
     // Null restores the default provider. The provider stays the host's.
     void setContextMenuProvider(IContextMenuProvider* provider);
-    IContextMenuProvider* getContextMenuProvider() const;
     bsc::CExecutor& executorGet() const;
     // The command history announces "ModifiedFlagChanged" on it; it stays
     // the host's and must outlive the widget.

@@ -6,7 +6,7 @@
 namespace ce {
 
 CTemplateItem::CTemplateItem(QTreeWidget* list, CTemplate* templ)
-    : QTreeWidgetItem(list), m_template(templ), m_name(templ->getName())
+    : QTreeWidgetItem(list), m_name(templ->getName())
 {
     setText(0, wstring2QString(labelOf(*templ)));
 }

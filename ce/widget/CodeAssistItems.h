@@ -34,7 +34,6 @@ public:
     // The template stays the templates store's.
     CTemplateItem(QTreeWidget* list, CTemplate* templ);
     void accept(ICodeAssistItemVisitor* visitor) override;
-    CTemplate* getTemplate() const { return m_template; }
     // The template's name, kept from when the row was made: choosing the
     // row never reads a template that a language change may have deleted.
     const std::wstring& getName() const { return m_name; }
@@ -43,7 +42,6 @@ public:
     static std::wstring labelOf(const CTemplate& templ);
 
 private:
-    CTemplate* m_template;
     std::wstring m_name;
 };
 

@@ -279,12 +279,4 @@ void CTextChangeRecord::replay(CCodeEditModel& model) const
     restore(model, m_after);
 }
 
-CTextRange CTextChangeRecord::lastInserted() const
-{
-    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step)
-        if (step->inserted)
-            return step->range;
-    return CTextRange(1, 1, 1, 1);
-}
-
 } // namespace ce

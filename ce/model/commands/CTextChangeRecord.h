@@ -73,8 +73,6 @@ public:
     // Redo: every step again as it first ran, then the state after.
     void replay(CCodeEditModel& model) const;
 
-    // The last inserted range, ((1, 1), (1, 1)) when nothing was inserted.
-    CTextRange lastInserted() const;
 
     // While it lives, text goes in exactly as given: a line end gains no
     // blanks from auto-indent.
