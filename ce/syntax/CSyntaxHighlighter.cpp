@@ -365,34 +365,29 @@ Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::ws
         boost::regex_constants::match_flag_type flags = boost::regex_constants::match_not_null;
         if (anchored)
             flags |= boost::regex_constants::match_continuous;
+        // The group's first match in the line's bytes or code units, and the
+        // member whose alternative made it.
+        const auto find = [&](const auto* base, const auto& regex, auto& match) {
+            if (!boost::regex_search(base + from, base + text.size(), match, regex, flags))
+                return Hit::None;
+            std::size_t m = 0;
+            while (m + 1 < c.members.size() && !match[c.groups[m]].matched)
+                ++m;
+            hit.rule = c.members[m];
+            hit.start = static_cast<std::size_t>(match[0].first - base);
+            hit.end = static_cast<std::size_t>(match[0].second - base);
+            return Hit::Found;
+        };
         if (c.ascii && asciiLine) {
             try {
                 thread_local boost::match_results<const char*> match;
-                const char* base = asciiText.data();
-                if (!boost::regex_search(base + from, base + text.size(), match, *c.ascii, flags))
-                    return Hit::None;
-                std::size_t m = 0;
-                while (m + 1 < c.members.size() && !match[c.groups[m]].matched)
-                    ++m;
-                hit.rule = c.members[m];
-                hit.start = static_cast<std::size_t>(match[0].first - base);
-                hit.end = static_cast<std::size_t>(match[0].second - base);
-                return Hit::Found;
+                return find(asciiText.data(), *c.ascii, match);
             } catch (const std::runtime_error&) {
                 // too complex: the wide search decides
             }
         }
         thread_local boost::match_results<const wchar_t*> match;
-        const wchar_t* base = text.data();
-        if (!boost::regex_search(base + from, base + text.size(), match, c.regex, flags))
-            return Hit::None;
-        std::size_t m = 0;
-        while (m + 1 < c.members.size() && !match[c.groups[m]].matched)
-            ++m;
-        hit.rule = c.members[m];
-        hit.start = static_cast<std::size_t>(match[0].first - base);
-        hit.end = static_cast<std::size_t>(match[0].second - base);
-        return Hit::Found;
+        return find(text.data(), c.regex, match);
     } catch (const std::runtime_error&) {
         return Hit::Failed;
     }
