@@ -1,6 +1,5 @@
 #include "qtu/CProcess.h"
 
-#include "qtu/EventGuard.h"
 #include "qtu/KConnector.h"
 
 #include <fstream>

@@ -18,7 +18,6 @@
 #include "ce/text/CTextSelection.h"
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
-#include "ce/text/TextConversions.h"
 
 #include <QFont>
 
