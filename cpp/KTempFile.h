@@ -18,7 +18,6 @@ public:
     KTempFile& operator=(const KTempFile&) = delete;
 
     const std::string& getName() const { return m_name; }
-    void setName(const std::string& name) { m_name = name; }
 
 private:
     std::string m_name;

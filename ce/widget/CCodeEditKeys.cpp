@@ -48,7 +48,7 @@ void CCodeEditKeys::move(int code, Qt::KeyboardModifiers modifiers)
     }
 }
 
-bool CCodeEditKeys::handleControlKey(int key, Qt::KeyboardModifiers modifiers)
+void CCodeEditKeys::handleControlKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool shift = (modifiers & Qt::ShiftModifier) != 0;
     switch (key) {
@@ -137,9 +137,8 @@ bool CCodeEditKeys::handleControlKey(int key, Qt::KeyboardModifiers modifiers)
             m_controler->onClearAllBreakpoints();
         break;
     default:
-        return false;
+        break;
     }
-    return true;
 }
 
 void CCodeEditKeys::handlePlainKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)

@@ -28,7 +28,7 @@ public:
     void handle(QKeyEvent* event);
 
 private:
-    bool handleControlKey(int key, Qt::KeyboardModifiers modifiers);
+    void handleControlKey(int key, Qt::KeyboardModifiers modifiers);
     void handlePlainKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void move(int code, Qt::KeyboardModifiers modifiers);
     void insertTyped(const QString& text);
