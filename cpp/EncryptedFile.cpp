@@ -17,6 +17,8 @@ namespace cpp {
 
 namespace {
 
+std::uint32_t scramblerStart = defaultScramblerStart;
+
 // Deflate never expands data more than this many times (258-byte matches
 // coded in about 2 bits), so a longer length in a trailer is damage.
 constexpr std::uint64_t maxInflateRatio = 1032;
@@ -44,7 +46,12 @@ std::unique_ptr<Bytef, FreeDeleter> allocateBuffer(std::size_t size)
 
 std::uint32_t getScramblerStart()
 {
-    return defaultScramblerStart;
+    return scramblerStart;
+}
+
+void setScramblerStart(std::uint32_t start)
+{
+    scramblerStart = start;
 }
 
 std::string compressText(const std::string& text)

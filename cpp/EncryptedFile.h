@@ -14,9 +14,11 @@
 namespace cpp {
 
 // The scrambler's start value is a constant of the file format (files and
-// clipboard payloads written with another value read back as garbage).
+// clipboard payloads written with another value read back as garbage); it is
+// a setting only so that the value lives in one place.
 constexpr std::uint32_t defaultScramblerStart = 0x6D4A91C3u;
 CODEEDIT_EXPORT std::uint32_t getScramblerStart();
+CODEEDIT_EXPORT void setScramblerStart(std::uint32_t start);
 
 // Scrambles the bytes of [first, last) in place; scrambling twice restores
 // them. Each call starts the keystream afresh: k = start, then for each byte

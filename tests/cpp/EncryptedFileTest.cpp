@@ -64,6 +64,21 @@ TEST(Scrambler, KeystreamStartsWithTheFormatsBytes)
     EXPECT_EQ(zeros, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
 }
 
+TEST(Scrambler, StartValueIsASettingWithTheFormatsDefault)
+{
+    // The start value lives in a setting, not only in the code path; a
+    // different value gives a different keystream, and the default comes back.
+    std::string defaultStream(4, '\0');
+    cpp::scrambleBytes(defaultStream.begin(), defaultStream.end());
+    cpp::setScramblerStart(12345u);
+    EXPECT_EQ(cpp::getScramblerStart(), 12345u);
+    std::string otherStream(4, '\0');
+    cpp::scrambleBytes(otherStream.begin(), otherStream.end());
+    cpp::setScramblerStart(cpp::defaultScramblerStart);
+    EXPECT_NE(otherStream, defaultStream);
+    EXPECT_EQ(cpp::getScramblerStart(), 0x6D4A91C3u);
+}
+
 TEST(Scrambler, IsItsOwnInverseAndRestartsEveryCall)
 {
     const std::string original = randomBytes(1000, 7);
