@@ -33,22 +33,36 @@ struct CCodeEditPainter::Impl
     // Style fonts and their versions adjusted to the grid. A language has a
     // few fonts, and comparing fonts is cheap where building a font's key
     // text on every run of every painted row is not.
-    std::vector<std::pair<QFont, QFont>> gridFonts;
+    struct GridFont
+    {
+        QFont font;
+        QFont adjusted;
+        // Whether a space advances as far as a letter, so that text drawn
+        // across spaces stays on the grid too.
+        bool spacesOnGrid;
+    };
+    std::vector<GridFont> gridFonts;
+    // Whether the run being drawn may be drawn across its spaces: every
+    // piece of text drawn costs a shaping pass, so a row drawn in few pieces
+    // paints much faster than one drawn word by word.
+    bool joinSpaces = false;
 
     // The font with its letter spacing set so that every character advances
     // exactly one cell: a text drawn in one piece then stays on the grid,
     // whatever fractional advance the font has.
-    const QFont& gridFont(const QFont& font)
+    const GridFont& gridFont(const QFont& font)
     {
-        for (const std::pair<QFont, QFont>& known : gridFonts)
-            if (known.first == font)
-                return known.second;
+        for (const GridFont& known : gridFonts)
+            if (known.font == font)
+                return known;
         QFont adjusted(font);
-        const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('a'));
+        const QFontMetricsF metrics(font);
+        const qreal advance = metrics.horizontalAdvance(QLatin1Char('a'));
         adjusted.setLetterSpacing(QFont::AbsoluteSpacing,
                                   qreal(converter->getCharWidth()) - advance);
-        gridFonts.emplace_back(font, adjusted);
-        return gridFonts.back().second;
+        gridFonts.push_back(
+            {font, adjusted, metrics.horizontalAdvance(QLatin1Char(' ')) == advance});
+        return gridFonts.back();
     }
 
     // Draws `text` in the colour of invisible marks and gives the pen back.
@@ -129,8 +143,12 @@ int CCodeEditPainter::paintRow(QPainter& painter, int x, int y, unsigned row)
         const unsigned m = run.first;
         const CTextStyle* style = run.second;
         const QColor color = style ? style->getColor() : QColor(Qt::black);
-        if (style)
-            painter.setFont(d->gridFont(style->getFont()));
+        d->joinSpaces = false;
+        if (style) {
+            const Impl::GridFont& font = d->gridFont(style->getFont());
+            painter.setFont(font.adjusted);
+            d->joinSpaces = font.spacesOnGrid;
+        }
 
         // The selected part [s1, s1 + k) of the run.
         unsigned s1 = 0;
@@ -163,6 +181,7 @@ int CCodeEditPainter::paintRow(QPainter& painter, int x, int y, unsigned row)
         }
         a += m;
     }
+    d->joinSpaces = false;
     return advance;
 }
 
@@ -178,17 +197,27 @@ int CCodeEditPainter::drawSegment(QPainter& painter, int x, int y, const QString
     // never read past the end.
     const unsigned size = static_cast<unsigned>(text.size());
     const unsigned end = std::min(size, start + count);
+    // Spaces end a piece only where they show a mark or may leave the grid;
+    // a piece's leading and trailing spaces are stepped over, not drawn.
+    const bool spacesBreak = showInvisible || !d->joinSpaces;
     int drawn = 0;
     unsigned i = std::min(start, end);
     while (i < end) {
         unsigned stop = i;
-        while (stop < end && text[stop] != QLatin1Char(' ') && text[stop] != QLatin1Char('\t'))
+        while (stop < end && text[stop] != QLatin1Char('\t') &&
+               (!spacesBreak || text[stop] != QLatin1Char(' ')))
             ++stop;
-        if (stop > i) {
-            painter.drawText(x + drawn, baseline, text.mid(i, stop - i));
-            drawn += static_cast<int>(stop - i) * cw;
-            column += stop - i;
-        }
+        unsigned first = i;
+        while (first < stop && text[first] == QLatin1Char(' '))
+            ++first;
+        unsigned last = stop;
+        while (last > first && text[last - 1] == QLatin1Char(' '))
+            --last;
+        if (last > first)
+            painter.drawText(x + drawn + static_cast<int>(first - i) * cw, baseline,
+                             text.mid(first, last - first));
+        drawn += static_cast<int>(stop - i) * cw;
+        column += stop - i;
         if (stop == end)
             break;
         if (text[stop] == QLatin1Char(' ')) {

@@ -300,9 +300,14 @@ void CTextViewer::Impl::paint(const QRect& r)
     // viewer coordinates so that partial repaints line up.
     ip.setPen(QPen(Qt::black, 0));
     const int mx = x0 + cw * static_cast<int>(marginColumn);
-    if (mx >= 0 && mx < rw)
+    if (mx >= 0 && mx < rw) {
+        // One call for all the dots: each call costs far more than a dot.
+        std::vector<QPoint> dots;
+        dots.reserve(static_cast<std::size_t>(rh / 2 + 1));
         for (int yy = (ry % 2 == 0) ? 1 : 0; yy < rh; yy += 2)
-            ip.drawPoint(mx, yy);
+            dots.emplace_back(mx, yy);
+        ip.drawPoints(dots.data(), static_cast<int>(dots.size()));
+    }
     ip.end();
 
     QPainter wp(owner);
