@@ -168,24 +168,30 @@ TEST_F(ViewerPixels, TabsAdvanceToTheNextStop)
 namespace {
 
 // A word drawn in one piece must still put its last letter in its own cell,
-// whatever fractional advance the font has.
+// whatever fractional advance the font has; so must a run drawn across its
+// spaces.
 TEST_F(ViewerPixels, LongWordsStayOnTheGrid)
 {
-    // As long a word as the viewer shows whole.
+    // As long a word as the viewer shows whole; below it letters and spaces.
     const int n = std::min(40, viewer()->width() / cw() - 4);
-    setText(std::wstring(static_cast<std::size_t>(n), L'm') + L"\n");
-    model->doMoveTextCursor(2, 1, 0);
+    std::wstring spaced;
+    for (int i = 0; i < n; ++i)
+        spaced += (n - 1 - i) % 2 == 0 ? L'm' : L' ';
+    setText(std::wstring(static_cast<std::size_t>(n), L'm') + L"\n" + spaced + L"\n");
+    model->doMoveTextCursor(3, 1, 0);
     viewer()->hideCursor();
     const QImage image = grab();
-    auto inkBetween = [&](int x0, int x1) {
-        for (int x = std::max(0, x0); x < x1 && x < image.width(); ++x)
-            for (int y = 0; y < lh(); ++y)
-                if (qGray(image.pixel(x, y)) < 128)
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE(inkBetween((n - 1) * cw(), n * cw()));
-    EXPECT_FALSE(inkBetween(n * cw() + 1, (n + 4) * cw()));
+    for (int row = 0; row < 2; ++row) {
+        auto inkBetween = [&](int x0, int x1) {
+            for (int x = std::max(0, x0); x < x1 && x < image.width(); ++x)
+                for (int y = row * lh(); y < (row + 1) * lh(); ++y)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(inkBetween((n - 1) * cw(), n * cw())) << row;
+        EXPECT_FALSE(inkBetween(n * cw() + 1, (n + 4) * cw())) << row;
+    }
 }
 
 } // namespace
