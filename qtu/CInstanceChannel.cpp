@@ -101,6 +101,8 @@ struct Peer
 
 struct CInstanceChannel::Impl
 {
+    Impl(CInstanceChannel* owner, const QString& channelId) : q(owner), id(channelId) {}
+
     CInstanceChannel* q;
     QString id;
     QLocalServer server;
@@ -110,7 +112,7 @@ struct CInstanceChannel::Impl
 };
 
 CInstanceChannel::CInstanceChannel(const QString& id, QObject* parent)
-    : QObject(parent), d(new Impl{this, id, {}})
+    : QObject(parent), d(new Impl(this, id))
 {
     connect(&d->server, &QLocalServer::newConnection, this,
             [this] { guarded("CInstanceChannel::newConnection", [&] { d->onNewConnection(); }); });

@@ -29,7 +29,7 @@ namespace ce {
 
 class CCodeEditModel;
 class ICodeEditControler;
-class IContextMenuProvider;
+struct IContextMenuProvider;
 struct ICodeEditObserver;
 
 class CODEEDIT_EXPORT CCodeEdit : public QFrame

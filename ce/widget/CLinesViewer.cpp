@@ -141,11 +141,10 @@ void CLinesViewer::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     qtu::guarded("CLinesViewer::paintEvent", [this, event] {
-        const int margin = rightMargin;
         paintGutter(*this, event->rect(), d->firstRow, d->converter->getLineHeight(),
                     d->model->getRows(), palette().color(QPalette::Active, QPalette::Text),
-                    [margin](QPainter& p, const GutterBand& b) {
-                        p.drawText(QRect(b.x0, b.y, b.width - margin, b.lineHeight),
+                    [](QPainter& p, const GutterBand& b) {
+                        p.drawText(QRect(b.x0, b.y, b.width - rightMargin, b.lineHeight),
                                    Qt::AlignRight | Qt::AlignVCenter, QString::number(b.line));
                     });
     });

@@ -22,7 +22,8 @@ TEST(KFontDescription, DefaultsAndStyleBits)
     KFontDescription g("Courier", 9, false, true, false, false, 40);
     g.setBold(true);
     g.setPointSize(11);
-    g = g; // self-assignment keeps every field
+    KFontDescription& same = g;
+    g = same; // self-assignment keeps every field
     EXPECT_EQ(g.getFamily(), "Courier");
     EXPECT_EQ(g.getPointSize(), 11);
     EXPECT_EQ(g.getStyleBits(), 6);

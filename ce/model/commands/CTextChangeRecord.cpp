@@ -105,7 +105,7 @@ CTextRange CTextChangeRecord::insert(CCodeEditModel& model, const std::wstring& 
     const CTextRange range = model.doInsertText(text, line, column, columnFlag);
     if (text.empty())
         return range;
-    Step step{true, CPositionInText(line, column), range, text, columnFlag, CTextRange()};
+    Step step{true, CPositionInText(line, column), range, text, columnFlag, CTextRange(), {}};
     // A line end may have been given the blanks that start the line it
     // split: keep the text as it went in.
     if (text == L"\n" && !(columnFlag & ColumnText) && range.end.column > 1)

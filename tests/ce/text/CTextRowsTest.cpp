@@ -191,7 +191,8 @@ TEST(TextRows, WidestRowMatchesAFullScanUnderRandomEdits)
         ASSERT_EQ(rows.findWidestRow(), width) << "step " << step;
         // Asking for the row settles it; asking only sometimes lets edits
         // pile up while it is unsettled.
-        if (pick(0, 3) == 0)
+        if (pick(0, 3) == 0) {
             ASSERT_EQ(rows.getWidestRow(), widest) << "step " << step;
+        }
     }
 }

@@ -424,8 +424,9 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
             if (!w.startsWith(QLatin1String("This plugin")))
                 ADD_FAILURE() << "reported: " << w.toStdString();
         // A refused call changed nothing.
-        if (threw)
+        if (threw) {
             EXPECT_EQ(firstText, edit.getModel()->doGetAllText());
+        }
         EXPECT_EQ("", faultsOf(edit));
         // Undo takes everything back to the empty start (a load starts a
         // new history of its own).
