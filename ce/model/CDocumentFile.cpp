@@ -6,9 +6,9 @@
 #include "ce/text/TextFiles.h"
 #include "cpp/EncryptedFile.h"
 #include "cpp/SafeSave.h"
-#include "cpp/StringHelpers.h"
 
 #include <algorithm>
+#include <functional>
 #include <ios>
 
 namespace ce {
@@ -55,6 +55,47 @@ void writeSafely(const std::string& path, const std::string& bytes)
         throw std::ios_base::failure("write error");
 }
 
+// Gathers a file's lines for the document and tells a CR LF file: one whose
+// every line end is CR LF. In such a file the CR belongs to the line end and
+// is dropped; in any other file, and anywhere else, a CR is a character. So
+// every file, of mixed line ends too, is written back as it was read.
+class LineCollector
+{
+public:
+    LineCollector(CTextDocument::Lines& lines, CTextStyle* style) : m_lines(lines), m_style(style)
+    {
+    }
+
+    void reserve(std::size_t count) { m_lines.reserve(std::max<std::size_t>(count, 1)); }
+
+    void operator()(const char* data, std::size_t size)
+    {
+        if (size > 0 && data[size - 1] == '\r')
+            ++m_crEnds;
+        m_lines.emplace_back(string2wstring(data, size), m_style);
+    }
+
+    // Drops the CRs of a CR LF file; the last line's CR stays when no line
+    // end follows it. Answers whether the file was one.
+    bool finish(bool finalLineEnd)
+    {
+        const std::size_t ends = finalLineEnd ? m_lines.size() : m_lines.size() - 1;
+        const bool lastHasCr = !m_lines.empty() && !m_lines.back().getText().empty() &&
+                               m_lines.back().getText().back() == widenChar('\r');
+        const std::size_t crLfEnds = !finalLineEnd && lastHasCr ? m_crEnds - 1 : m_crEnds;
+        if (ends == 0 || crLfEnds != ends)
+            return false;
+        for (std::size_t i = 0; i < ends; ++i)
+            m_lines[i].getText().pop_back(); // a fresh line: its one run follows the text
+        return true;
+    }
+
+private:
+    CTextDocument::Lines& m_lines;
+    CTextStyle* m_style;
+    std::size_t m_crEnds = 0; // lines that end with a CR
+};
+
 } // namespace
 
 CDocumentFile::CDocumentFile(CTextDocument& document, CTextStyle* mainStyle)
@@ -76,37 +117,36 @@ unsigned CDocumentFile::load(const std::string& path)
     // beside the lines (the peak of a large load); the line vector is
     // reserved at its exact size.
     CTextDocument::Lines lines;
-    CTextStyle* main = m_mainStyle;
-    const auto reserve = [&lines](std::size_t count) {
-        lines.reserve(std::max<std::size_t>(count, 1));
-    };
-    const auto addLine = [&lines, main](const char* data, std::size_t size) {
-        lines.emplace_back(string2wstring(data, size), main);
-    };
+    LineCollector collect(lines, m_mainStyle);
     bool finalLineEnd = false;
     if (m_encrypted) {
         std::string bytes;
         cpp::readEncryptedFile(path, bytes);
-        bytes = cpp::replaceAll(bytes, "\r\n", "\n");
-        reserve(countLines(bytes));
-        finalLineEnd = forEachLine(bytes, addLine);
-    } else if (!readFileLines(path, reserve, addLine, finalLineEnd)) {
+        collect.reserve(countLines(bytes));
+        finalLineEnd = forEachLine(bytes, std::ref(collect));
+    } else if (!readFileLines(
+                   path, [&collect](std::size_t count) { collect.reserve(count); },
+                   std::ref(collect), finalLineEnd)) {
         throw std::ios_base::failure("open error");
     }
+    const bool crLf = collect.finish(finalLineEnd);
     const auto count = static_cast<unsigned>(lines.size());
     if (lines.empty())
-        lines.emplace_back(std::wstring(), main);
+        lines.emplace_back(std::wstring(), m_mainStyle);
 
     m_document.getLines().swap(lines);
     lines = CTextDocument::Lines();
     m_finalLineEnd = finalLineEnd;
+    // The encrypted format always writes LF.
+    m_crLf = !m_encrypted && crLf;
     return count;
 }
 
-std::string CDocumentFile::textBytes() const
+std::string CDocumentFile::textBytes(bool crLf) const
 {
     const CTextDocument::Lines& lines = m_document.getLines();
-    std::size_t size = lines.size();
+    const char* const lineEnd = crLf ? "\r\n" : "\n";
+    std::size_t size = lines.size() * (crLf ? 2 : 1);
     for (const CRichString& line : lines)
         size += line.getText().size();
     std::string bytes;
@@ -115,22 +155,21 @@ std::string CDocumentFile::textBytes() const
         for (wchar_t c : lines[i].getText())
             bytes += narrowChar(c);
         if (i + 1 < lines.size() || m_finalLineEnd)
-            bytes += '\n';
+            bytes += lineEnd;
     }
     return bytes;
 }
 
 void CDocumentFile::save(const std::string& path) const
 {
-    const std::string bytes = textBytes();
     // A "vuza" file is always written encrypted, whatever the flag says
     // after an export or a save under another name: a plain one would put
     // the text in the open and could not be loaded again.
     if (m_encrypted || isEncryptedName(path)) {
-        cpp::writeEncryptedFile(path, bytes);
+        cpp::writeEncryptedFile(path, textBytes(false));
         return;
     }
-    writeSafely(path, bytes);
+    writeSafely(path, textBytes(m_crLf));
 }
 
 void CDocumentFile::saveAsHTML(const std::string& path)

@@ -114,8 +114,16 @@ TEST_F(FilesFixture, PlainFilesLoadAsLinesAndSaveBackByteForByte)
         {"no-final-end.txt", "one\ntwo", {L"one", L"two"}, "0 2"},
         {"empty.txt", "", {L""}, "0 0"},
         {"only-ends.txt", "\n\n", {L"", L""}, "0 2"},
-        // Carriage returns are text on this platform: they stay at the line ends.
-        {"crlf.txt", "one\r\ntwo\r\n", {L"one\r", L"two\r"}, "0 2"},
+        // In a file whose every line end is CR LF the CRs belong to the line
+        // ends: dropped on load and written again on save.
+        {"crlf.txt", "one\r\ntwo\r\n", {L"one", L"two"}, "0 2"},
+        {"crlf-no-final-end.txt", "one\r\ntwo", {L"one", L"two"}, "0 2"},
+        {"crlf-empty-lines.txt", "\r\n\r\n", {L"", L""}, "0 2"},
+        {"crlf-cr-last.txt", "one\r\ntwo\r", {L"one", L"two\r"}, "0 2"},
+        // A CR anywhere else is a character.
+        {"lone-cr.txt", "a\rb\nc\r", {L"a\rb", L"c\r"}, "0 2"},
+        {"cr-before-crlf.txt", "a\r\r\nb\r\n", {L"a\r", L"b"}, "0 2"},
+        {"only-cr.txt", "\r", {L"\r"}, "0 1"},
         {"high.txt", allHighBytes(), {allHighCharacters()}, "0 1"},
         {"nul.txt", std::string("a\0b\n", 4), {std::wstring(L"a\0b", 3)}, "0 1"},
     };
@@ -137,6 +145,60 @@ TEST_F(FilesFixture, PlainFilesLoadAsLinesAndSaveBackByteForByte)
         model.doSaveToFile(path, 1); // over the file itself
         EXPECT_EQ(c.bytes, readBytes(path));
     }
+}
+
+// Edits of a CR LF document keep one kind of line end: a new line gets CR
+// LF like the others, and no CR is left inside a line.
+TEST_F(FilesFixture, EditedCrLfDocumentsSaveWithCrLfEverywhere)
+{
+    model.doLoadFromFile(folder.write("dos.txt", "one\r\ntwo\r\n"));
+    model.doMoveTextCursor(1, 1, ce::MoveLineEnd);
+    EXPECT_EQ(ce::CPositionInText(1, 4), model.doGetTextCursorPosition());
+    model.doInsertText(L"x\ny", 0, 0, 0);
+    const std::string copy = folder.file("dos-copy.txt");
+    model.doSaveToFile(copy, 0);
+    EXPECT_EQ("onex\r\ny\r\ntwo\r\n", readBytes(copy));
+
+    // A file of mixed line ends keeps its CRs as characters, so it is
+    // written back as it was; an LF file stays LF after an edit.
+    struct Case
+    {
+        const char* bytes;
+        std::vector<std::wstring> lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\nc\n", {L"a\r", L"b\r", L"c"}},
+        {"a\nb\r\n", {L"a", L"b\r"}},
+        {"a\nb", {L"a", L"b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        model.doLoadFromFile(folder.write("mixed.txt", c.bytes));
+        EXPECT_EQ(c.lines, lines());
+        model.doInsertText(L"z\n", 1, 1, 0);
+        model.doSaveToFile(copy, 0);
+        EXPECT_EQ(std::string("z\n") + c.bytes, readBytes(copy));
+    }
+}
+
+// The encrypted format keeps its own rule: CR LF is read as a line end and
+// every line end is written as LF, whatever the document was loaded from.
+TEST_F(FilesFixture, EncryptedDocumentsWriteLfWhateverTheyCameFrom)
+{
+    const std::string encrypted = folder.file("a.vuza");
+    cpp::writeEncryptedFile(encrypted, "one\r\ntwo\r\nlone\r");
+    model.doLoadFromFile(encrypted);
+    EXPECT_EQ((std::vector<std::wstring>{L"one", L"two", L"lone\r"}), lines());
+    model.doSaveToFile(encrypted, 0);
+    std::string text;
+    cpp::readEncryptedFile(encrypted, text);
+    EXPECT_EQ("one\ntwo\nlone\r", text);
+
+    model.doLoadFromFile(folder.write("dos.txt", "one\r\n"));
+    const std::string target = folder.file("b.vuza");
+    model.doSaveToFile(target, 0);
+    cpp::readEncryptedFile(target, text);
+    EXPECT_EQ("one\n", text);
 }
 
 TEST_F(FilesFixture, ALoadReplacesTheTextAndStartsAFreshHistory)
