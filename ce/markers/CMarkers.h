@@ -10,6 +10,8 @@
 // number of markers after it, never the number of lines.
 #pragma once
 
+#include "ce/CodeEditExport.h"
+
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,7 @@ class CMarker;
 class CMarkerType;
 class CMarkersObserver;
 
-class CMarkers
+class CODEEDIT_EXPORT CMarkers
 {
 public:
     typedef std::vector<CMarker*> MarkerList;

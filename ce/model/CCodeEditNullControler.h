@@ -2,11 +2,12 @@
 // actions can derive from it and override only what it lets through.
 #pragma once
 
+#include "ce/CodeEditExport.h"
 #include "ce/model/ICodeEditControler.h"
 
 namespace ce {
 
-class CCodeEditNullControler : public ICodeEditControler
+class CODEEDIT_EXPORT CCodeEditNullControler : public ICodeEditControler
 {
 public:
     void onSetVirtualSpaces(bool) override {}

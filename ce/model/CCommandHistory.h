@@ -7,6 +7,7 @@
 #pragma once
 
 #include "bsc/CExecutor.h"
+#include "ce/CodeEditExport.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ class KGenericNotifier;
 
 namespace ce {
 
-class CCommandHistory : public bsc::CExecutor
+class CODEEDIT_EXPORT CCommandHistory : public bsc::CExecutor
 {
 public:
     CCommandHistory();

@@ -2,13 +2,15 @@
 // for the word before the cursor.
 #pragma once
 
+#include "ce/CodeEditExport.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace ce {
 
-class CKeywords
+class CODEEDIT_EXPORT CKeywords
 {
 public:
     CKeywords();
@@ -36,6 +38,6 @@ private:
 };
 
 // The entry begins with the prefix, character by character.
-bool hasPrefix(const std::wstring& entry, const std::wstring& prefix);
+CODEEDIT_EXPORT bool hasPrefix(const std::wstring& entry, const std::wstring& prefix);
 
 } // namespace ce

@@ -3,6 +3,8 @@
 // ILanguageSettings. Also knows which file extensions name which language.
 #pragma once
 
+#include "ce/CodeEditExport.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,7 +16,7 @@ namespace ce {
 
 class ILanguageSettings;
 
-class CLanguageXMLFile
+class CODEEDIT_EXPORT CLanguageXMLFile
 {
 public:
     // settings: not owned.
@@ -47,10 +49,10 @@ private:
 };
 
 // The element's tag name equals name, ignoring case.
-bool isTag(const QDomElement& element, const char* name);
+CODEEDIT_EXPORT bool isTag(const QDomElement& element, const char* name);
 // The attribute's value; def when the element is null or has no such
 // attribute (attribute names are case-sensitive).
-std::string getAttribute(const QDomElement& element, const std::string& name,
-                         const std::string& def);
+CODEEDIT_EXPORT std::string getAttribute(const QDomElement& element, const std::string& name,
+                                         const std::string& def);
 
 } // namespace ce

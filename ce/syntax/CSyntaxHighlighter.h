@@ -3,6 +3,8 @@
 // region is open at a line's end, else the index of the open region rule.
 #pragma once
 
+#include "ce/CodeEditExport.h"
+
 #include <memory>
 #include <string>
 
@@ -12,7 +14,7 @@ class CTextDocument;
 class CTextStyles;
 class CSyntaxRegionRule;
 
-class CSyntaxHighlighter
+class CODEEDIT_EXPORT CSyntaxHighlighter
 {
 public:
     // Registers itself with the document.
@@ -35,15 +37,15 @@ public:
     void addRegion(const std::wstring& styleName, const std::wstring& start,
                    const std::wstring& end, bool ignoreCase, const std::wstring& unused);
 
+    std::size_t getRulesCount() const;
+
+private:
     // Characters from `first` to the end of the region's end match in
     // [first, last), or 0 when there is none (an empty end match at `first`
     // counts as none).
     unsigned findRegionEnd(const CSyntaxRegionRule* rule, const wchar_t* first,
                            const wchar_t* last) const;
 
-    std::size_t getRulesCount() const;
-
-private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

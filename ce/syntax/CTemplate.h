@@ -2,12 +2,14 @@
 // matches, a description for the list, and the text it inserts.
 #pragma once
 
+#include "ce/CodeEditExport.h"
+
 #include <memory>
 #include <string>
 
 namespace ce {
 
-class CTemplate
+class CODEEDIT_EXPORT CTemplate
 {
 public:
     CTemplate(const std::wstring& name, const std::wstring& keyword,

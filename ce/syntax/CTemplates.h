@@ -3,6 +3,8 @@
 // the keyword, the description and the text on its first three lines.
 #pragma once
 
+#include "ce/CodeEditExport.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +13,7 @@ namespace ce {
 
 class CTemplate;
 
-class CTemplates
+class CODEEDIT_EXPORT CTemplates
 {
 public:
     CTemplates();

@@ -2,6 +2,7 @@
 // movement would lead; the model applies the result with setPosition.
 #pragma once
 
+#include "ce/CodeEditExport.h"
 #include "ce/text/CPositionInText.h"
 
 #include <memory>
@@ -10,7 +11,7 @@ namespace ce {
 
 class CTextDocument;
 
-class CTextCursor
+class CODEEDIT_EXPORT CTextCursor
 {
 public:
     enum Mode { Insert = 0, Overwrite = 1 };

@@ -7,6 +7,7 @@
 // updateRows so that the widths stay current.
 #pragma once
 
+#include "ce/CodeEditExport.h"
 #include "ce/text/CPositionInText.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ namespace ce {
 
 class CTextDocument;
 
-class CTextRows
+class CODEEDIT_EXPORT CTextRows
 {
 public:
     // Starts with one row, for line 1.

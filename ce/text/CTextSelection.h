@@ -4,6 +4,7 @@
 // moves.
 #pragma once
 
+#include "ce/CodeEditExport.h"
 #include "ce/text/CTextRange.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace ce {
 
 class CTextDocument;
 
-class CTextSelection
+class CODEEDIT_EXPORT CTextSelection
 {
 public:
     explicit CTextSelection(CTextDocument* document);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 #include <memory>
 
@@ -10,7 +11,7 @@ namespace ce {
 
 class CCodeEdit;
 
-class CCmdDeleteText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdDeleteText : public bsc::CCommand
 {
 public:
     // With the four coordinates 0 the model chooses the range: the active

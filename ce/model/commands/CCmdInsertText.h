@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 #include "ce/text/CPositionInText.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ namespace ce {
 
 class CCodeEdit;
 
-class CCmdInsertText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdInsertText : public bsc::CCommand
 {
 public:
     // Line or column 0 stands for the cursor position; bit value 1 of

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace ce {
 
 class CCodeEdit;
 
-class CCmdMoveText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdMoveText : public bsc::CCommand
 {
 public:
     CCmdMoveText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 namespace ce {
 
 class CCodeEdit;
 
-class CCmdUndo : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdUndo : public bsc::CCommand
 {
 public:
     explicit CCmdUndo(CCodeEdit* edit);
@@ -20,7 +21,7 @@ private:
     CCodeEdit* m_edit;
 };
 
-class CCmdRedo : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdRedo : public bsc::CCommand
 {
 public:
     explicit CCmdRedo(CCodeEdit* edit);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ namespace ce {
 class CCodeEdit;
 
 // The family's shared steps; each command gives its character mapping.
-class CCmdChangeCaseText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdChangeCaseText : public bsc::CCommand
 {
 public:
     typedef wchar_t (*Mapping)(wchar_t);
@@ -35,7 +36,7 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-class CCmdMakeLowercaseText : public CCmdChangeCaseText
+class CODEEDIT_EXPORT CCmdMakeLowercaseText : public CCmdChangeCaseText
 {
 public:
     CCmdMakeLowercaseText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
@@ -43,7 +44,7 @@ public:
     std::string Description() const override;
 };
 
-class CCmdMakeUppercaseText : public CCmdChangeCaseText
+class CODEEDIT_EXPORT CCmdMakeUppercaseText : public CCmdChangeCaseText
 {
 public:
     CCmdMakeUppercaseText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
@@ -51,7 +52,7 @@ public:
     std::string Description() const override;
 };
 
-class CCmdMakeOpositeCaseText : public CCmdChangeCaseText
+class CODEEDIT_EXPORT CCmdMakeOpositeCaseText : public CCmdChangeCaseText
 {
 public:
     CCmdMakeOpositeCaseText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,

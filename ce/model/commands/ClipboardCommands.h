@@ -7,6 +7,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ namespace ce {
 
 class CCodeEdit;
 
-class CCmdCopyText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdCopyText : public bsc::CCommand
 {
 public:
     CCmdCopyText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
@@ -36,7 +37,7 @@ private:
 
 // A copy that puts plain Qt text (or a text drag of the "column" subtype)
 // on the clipboard, whatever the document's mode. Nothing builds it.
-class CCmdEncCopyText : public CCmdCopyText
+class CODEEDIT_EXPORT CCmdEncCopyText : public CCmdCopyText
 {
 public:
     using CCmdCopyText::CCmdCopyText;
@@ -45,7 +46,7 @@ protected:
     void put(const std::wstring& text, int columnFlag) override;
 };
 
-class CCmdCutText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdCutText : public bsc::CCommand
 {
 public:
     CCmdCutText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
@@ -64,13 +65,13 @@ private:
 };
 
 // The same as a cut; nothing builds it.
-class CCmdCutEncText : public CCmdCutText
+class CODEEDIT_EXPORT CCmdCutEncText : public CCmdCutText
 {
 public:
     using CCmdCutText::CCmdCutText;
 };
 
-class CCmdPasteText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdPasteText : public bsc::CCommand
 {
 public:
     // Reads the clipboard now. Line or column 0 pastes at the cursor.
@@ -94,7 +95,7 @@ private:
 
 // A paste of the clipboard's plain Qt text (a block when it provides
 // "text/column"); nothing builds it.
-class CCmdPasteEncText : public CCmdPasteText
+class CODEEDIT_EXPORT CCmdPasteEncText : public CCmdPasteText
 {
 public:
     CCmdPasteEncText(CCodeEdit* edit, unsigned int line, unsigned int column);

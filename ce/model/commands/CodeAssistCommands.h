@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ class CCodeEdit;
 
 // Asks the model to offer code assist. It changes no text: it runs in
 // read-only mode too, and undo and redo pass over it.
-class CCmdInvokeCodeAssist : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdInvokeCodeAssist : public bsc::CCommand
 {
 public:
     explicit CCmdInvokeCodeAssist(CCodeEdit* edit);
@@ -27,7 +28,7 @@ private:
 // Inserts the text of the template with the given name (file name with its
 // extension). A line or column of 0 stands for the cursor position; the
 // first run fixes the position, so a redo inserts at the same place.
-class CCmdInsertTemplate : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdInsertTemplate : public bsc::CCommand
 {
 public:
     CCmdInsertTemplate(CCodeEdit* edit, unsigned int line, unsigned int column,

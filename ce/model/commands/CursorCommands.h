@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 namespace ce {
 
@@ -11,7 +12,7 @@ class CCodeEdit;
 
 // Moves the cursor by a movement code (or to the line and column given with
 // code 0) and ends the selection, unless a drag of text is under way.
-class CCmdMoveTextCursor : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdMoveTextCursor : public bsc::CCommand
 {
 public:
     CCmdMoveTextCursor(CCodeEdit* edit, unsigned int line, unsigned int column, int movement);
@@ -27,7 +28,7 @@ private:
 
 // Sets or extends the selection; only its first run selects, so a redo
 // changes nothing.
-class CCmdSelectText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSelectText : public bsc::CCommand
 {
 public:
     CCmdSelectText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,

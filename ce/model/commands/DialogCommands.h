@@ -5,12 +5,13 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 namespace ce {
 
 class CCodeEdit;
 
-class CCmdInvokeFindDialog : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdInvokeFindDialog : public bsc::CCommand
 {
 public:
     explicit CCmdInvokeFindDialog(CCodeEdit* edit);
@@ -21,7 +22,7 @@ private:
     CCodeEdit* m_edit;
 };
 
-class CCmdInvokeReplaceDialog : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdInvokeReplaceDialog : public bsc::CCommand
 {
 public:
     explicit CCmdInvokeReplaceDialog(CCodeEdit* edit);
@@ -32,7 +33,7 @@ private:
     CCodeEdit* m_edit;
 };
 
-class CCmdInvokeGoToDialog : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdInvokeGoToDialog : public bsc::CCommand
 {
 public:
     explicit CCmdInvokeGoToDialog(CCodeEdit* edit);
@@ -43,7 +44,7 @@ private:
     CCodeEdit* m_edit;
 };
 
-class CCmdPrint : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdPrint : public bsc::CCommand
 {
 public:
     explicit CCmdPrint(CCodeEdit* edit);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace ce {
 
 class CCodeEdit;
 
-class CCmdLoad : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdLoad : public bsc::CCommand
 {
 public:
     CCmdLoad(CCodeEdit* edit, const std::string& fileName);
@@ -23,7 +24,7 @@ private:
     std::string m_fileName;
 };
 
-class CCmdSave : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSave : public bsc::CCommand
 {
 public:
     // format 2 writes HTML, any other value the document in its own form.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 #include "ce/text/CTextRange.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class CCodeEdit;
 
 // Selects the next occurrence and leaves the cursor behind it (before it
 // when searching upwards), or tells the user that there is none.
-class CCmdFindText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdFindText : public bsc::CCommand
 {
 public:
     // Line or column 0 searches from the cursor.
@@ -36,7 +37,7 @@ private:
 // Replaces the next occurrence, or with find flag 8 every one from the start
 // position in the search direction (within the selection with flag 16). With
 // the replace-all flag the user is told how many were replaced.
-class CCmdFindAndReplaceText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdFindAndReplaceText : public bsc::CCommand
 {
 public:
     CCmdFindAndReplaceText(CCodeEdit* edit, const std::wstring& text,
@@ -56,7 +57,7 @@ private:
 };
 
 // Replaces a given range; the cursor and the selection stay.
-class CCmdReplaceText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdReplaceText : public bsc::CCommand
 {
 public:
     CCmdReplaceText(CCodeEdit* edit, CTextRange range, const std::wstring& replacement);
@@ -73,7 +74,7 @@ private:
 
 // Replaces what the model's last search found, when that search was for
 // this text and found something; otherwise changes nothing.
-class CCmdReplaceLastSearched : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdReplaceLastSearched : public bsc::CCommand
 {
 public:
     CCmdReplaceLastSearched(CCodeEdit* edit, const std::wstring& text,
@@ -93,7 +94,7 @@ private:
 // digit i stands for sub-match i of `matches` (0 the whole match) when it
 // exists; everything else, and the inserted sub-matches themselves, stays as
 // it is.
-std::wstring expandSubMatches(const std::wstring& replacement,
-                              const std::vector<std::wstring>& matches);
+CODEEDIT_EXPORT std::wstring expandSubMatches(const std::wstring& replacement,
+                                              const std::vector<std::wstring>& matches);
 
 } // namespace ce

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace ce {
 class CCodeEdit;
 
 // Reads a range as stream text and keeps it; changes nothing.
-class CCmdGetText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdGetText : public bsc::CCommand
 {
 public:
     CCmdGetText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
@@ -30,7 +31,7 @@ private:
 // Replaces the active selection (stream or column) with a text, which goes
 // in as stream text at the selection's start; the cursor ends after it.
 // With no selection it changes nothing.
-class CCmdReplaceSelection : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdReplaceSelection : public bsc::CCommand
 {
 public:
     CCmdReplaceSelection(CCodeEdit* edit, const std::wstring& replacement);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 
 #include <memory>
 
@@ -17,7 +18,7 @@ class CCodeEdit;
 
 // Puts the line-comment string in front of each line's text, all in one
 // display column: the leftmost first non-blank column of the lines.
-class CCmdComment : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdComment : public bsc::CCommand
 {
 public:
     // Start line or column 0: the selection, else the cursor's line.
@@ -35,7 +36,7 @@ private:
 };
 
 // Takes the first occurrence of the line-comment string out of each line.
-class CCmdUncomment : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdUncomment : public bsc::CCommand
 {
 public:
     CCmdUncomment(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
@@ -53,7 +54,7 @@ private:
 
 // Indents the selected lines (at their start, or at the block's column in a
 // column selection) or inserts indentation at the cursor.
-class CCmdIndent : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdIndent : public bsc::CCommand
 {
 public:
     // Line or column 0: the cursor, and one level.
@@ -71,7 +72,7 @@ private:
 
 // Takes one level of leading blanks from the selected lines (before the
 // block's column in a column selection) or from before the cursor.
-class CCmdUnindent : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdUnindent : public bsc::CCommand
 {
 public:
     // Line or column 0: the cursor, and one level.

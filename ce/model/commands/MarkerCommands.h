@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 #include "ce/markers/CBreakpointType.h"
 
 #include <string>
@@ -15,7 +16,7 @@ class CCodeEditModel;
 
 // What every marker command shares: not modifying, nothing to undo, and the
 // editor (and, for most, the line) it acts on.
-class CMarkerCommand : public bsc::CCommand
+class CODEEDIT_EXPORT CMarkerCommand : public bsc::CCommand
 {
 public:
     void Undo() override {}
@@ -30,7 +31,7 @@ private:
     CCodeEdit* const m_edit;
 };
 
-class CCmdInsertBookmark : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdInsertBookmark : public CMarkerCommand
 {
 public:
     CCmdInsertBookmark(CCodeEdit* edit, unsigned int line, const std::string& toolTip);
@@ -40,21 +41,21 @@ private:
     std::string m_toolTip;
 };
 
-class CCmdRemoveBookmark : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdRemoveBookmark : public CMarkerCommand
 {
 public:
     CCmdRemoveBookmark(CCodeEdit* edit, unsigned int line) : CMarkerCommand(edit, line) {}
     void Do() override;
 };
 
-class CCmdClearAllBookmarks : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdClearAllBookmarks : public CMarkerCommand
 {
 public:
     explicit CCmdClearAllBookmarks(CCodeEdit* edit) : CMarkerCommand(edit) {}
     void Do() override;
 };
 
-class CCmdInsertBreakpoint : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdInsertBreakpoint : public CMarkerCommand
 {
 public:
     // The state is copied: the caller's object may change or go.
@@ -67,42 +68,42 @@ private:
     CBreakpointType m_state;
 };
 
-class CCmdDeleteBreakpoint : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdDeleteBreakpoint : public CMarkerCommand
 {
 public:
     CCmdDeleteBreakpoint(CCodeEdit* edit, unsigned int line) : CMarkerCommand(edit, line) {}
     void Do() override;
 };
 
-class CCmdClearAllBreakpoints : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdClearAllBreakpoints : public CMarkerCommand
 {
 public:
     explicit CCmdClearAllBreakpoints(CCodeEdit* edit) : CMarkerCommand(edit) {}
     void Do() override;
 };
 
-class CCmdShowExecutedLine : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdShowExecutedLine : public CMarkerCommand
 {
 public:
     CCmdShowExecutedLine(CCodeEdit* edit, unsigned int line) : CMarkerCommand(edit, line) {}
     void Do() override;
 };
 
-class CCmdHideExecutedLine : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdHideExecutedLine : public CMarkerCommand
 {
 public:
     explicit CCmdHideExecutedLine(CCodeEdit* edit) : CMarkerCommand(edit) {}
     void Do() override;
 };
 
-class CCmdShowTraceLine : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdShowTraceLine : public CMarkerCommand
 {
 public:
     CCmdShowTraceLine(CCodeEdit* edit, unsigned int line) : CMarkerCommand(edit, line) {}
     void Do() override;
 };
 
-class CCmdHideTraceLine : public CMarkerCommand
+class CODEEDIT_EXPORT CCmdHideTraceLine : public CMarkerCommand
 {
 public:
     explicit CCmdHideTraceLine(CCodeEdit* edit) : CMarkerCommand(edit) {}

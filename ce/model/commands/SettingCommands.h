@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bsc/CCommand.h"
+#include "ce/CodeEditExport.h"
 #include "ce/model/EditCodes.h"
 #include "ce/text/CTextCursor.h"
 
@@ -11,7 +12,7 @@ namespace ce {
 
 class CCodeEdit;
 
-class CCmdSetVirtualSpaces : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSetVirtualSpaces : public bsc::CCommand
 {
 public:
     CCmdSetVirtualSpaces(CCodeEdit* edit, bool flag);
@@ -23,7 +24,7 @@ private:
     bool m_flag;
 };
 
-class CCmdSetShowInvisible : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSetShowInvisible : public bsc::CCommand
 {
 public:
     CCmdSetShowInvisible(CCodeEdit* edit, bool flag);
@@ -35,7 +36,7 @@ private:
     bool m_flag;
 };
 
-class CCmdSetExpandTabs : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSetExpandTabs : public bsc::CCommand
 {
 public:
     CCmdSetExpandTabs(CCodeEdit* edit, bool flag);
@@ -47,7 +48,7 @@ private:
     bool m_flag;
 };
 
-class CCmdSetTabsSize : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSetTabsSize : public bsc::CCommand
 {
 public:
     CCmdSetTabsSize(CCodeEdit* edit, unsigned int size);
@@ -59,7 +60,7 @@ private:
     unsigned int m_size;
 };
 
-class CCmdSetIndentSize : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSetIndentSize : public bsc::CCommand
 {
 public:
     CCmdSetIndentSize(CCodeEdit* edit, unsigned int size);
@@ -71,7 +72,7 @@ private:
     unsigned int m_size;
 };
 
-class CCmdSetMode : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSetMode : public bsc::CCommand
 {
 public:
     CCmdSetMode(CCodeEdit* edit, CTextCursor::Mode mode);
@@ -83,7 +84,7 @@ private:
     CTextCursor::Mode m_mode;
 };
 
-class CCmdSetAutoIndentMode : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSetAutoIndentMode : public bsc::CCommand
 {
 public:
     CCmdSetAutoIndentMode(CCodeEdit* edit, AutoIndentMode mode);
@@ -95,7 +96,7 @@ private:
     AutoIndentMode m_mode;
 };
 
-class CCmdSetReadOnly : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdSetReadOnly : public bsc::CCommand
 {
 public:
     CCmdSetReadOnly(CCodeEdit* edit, bool flag);
