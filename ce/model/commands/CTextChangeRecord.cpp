@@ -150,7 +150,9 @@ CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigne
             columnFlag |= ColumnText;
         model.doDeactivateSelection();
     } else if (!given) {
-        // The model chooses the range by the delete code.
+        // The model chooses the range by the delete code: a character or a
+        // line around the cursor, which is stream text whatever the flag.
+        columnFlag &= ~ColumnText;
         const CCodeEditModel::DeleteResult result =
             model.doDeleteText(l1, c1, l2, c2, columnFlag, deleteCode);
         keepDeletion(result, columnFlag);
@@ -271,10 +273,20 @@ void CTextChangeRecord::replay(CCodeEditModel& model) const
     }
     AutoIndentOff plain(model);
     for (const Step& step : m_steps) {
-        if (step.inserted)
+        if (step.inserted) {
             model.doInsertText(step.text, step.at.line, step.at.column, step.columnFlag);
-        else
+        } else if (step.columnFlag & ColumnText) {
+            // Row by row, the characters that went: the block's display
+            // columns would name others once the tab size has changed.
+            for (const auto& piece : step.pieces)
+                deleteRange(model,
+                            CTextRange(piece.first.line, piece.first.column, piece.first.line,
+                                       piece.first.column +
+                                           static_cast<unsigned>(piece.second.size())),
+                            StreamText);
+        } else {
             deleteRange(model, step.range, step.columnFlag);
+        }
     }
     restore(model, m_after);
 }

@@ -38,7 +38,7 @@ TEST(EditCommands, RandomEditsUndoneGiveBackTheOriginalText)
 
         for (int step = 0; step < 120; ++step) {
             unsigned l1, c1, l2, c2, line, column;
-            switch (run.pick(0, 11)) {
+            switch (run.pick(0, 12)) {
             case 0:
                 run.randomPosition(line, column);
                 edit.insertText(qs(L"aB\t(\nc"), line, column, 0);
@@ -98,6 +98,9 @@ TEST(EditCommands, RandomEditsUndoneGiveBackTheOriginalText)
                 break;
             case 11:
                 m.doSetVirtualSpaces(run.pick(0, 1) != 0);
+                break;
+            case 12: // blocks through tabs then cover other characters
+                m.doSetTabsSize(run.pick(1, 8));
                 break;
             }
             ASSERT_EQ(m.doGetLinesCount(), m.getRows().getRowsCount()) << step;
