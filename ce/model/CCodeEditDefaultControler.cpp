@@ -237,7 +237,7 @@ void CCodeEditDefaultControler::onGoToLine(unsigned int line)
 }
 
 void CCodeEditDefaultControler::onInsertBreakpoint(unsigned int line, const std::string& toolTip,
-                                                   const CBreakpointType& state)
+                                                   CBreakpointType state)
 {
     d->execute(new CCmdInsertBreakpoint(d->edit, line, toolTip, state));
 }

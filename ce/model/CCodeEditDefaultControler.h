@@ -66,7 +66,7 @@ public:
     void onInsertTemplate(const std::wstring& name) override;
     void onGoToLine(unsigned int line) override;
     void onInsertBreakpoint(unsigned int line, const std::string& toolTip,
-                            const CBreakpointType& state) override;
+                            CBreakpointType state) override;
     void onDeleteBreakpoint(unsigned int line) override;
     void onClearAllBreakpoints() override;
     void onInsertBookmark(unsigned int line, const std::string& toolTip) override;

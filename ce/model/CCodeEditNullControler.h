@@ -50,7 +50,7 @@ public:
     void onInsertTemplate(unsigned int, unsigned int, const std::wstring&) override {}
     void onInsertTemplate(const std::wstring&) override {}
     void onGoToLine(unsigned int) override {}
-    void onInsertBreakpoint(unsigned int, const std::string&, const CBreakpointType&) override {}
+    void onInsertBreakpoint(unsigned int, const std::string&, CBreakpointType) override {}
     void onDeleteBreakpoint(unsigned int) override {}
     void onClearAllBreakpoints() override {}
     void onInsertBookmark(unsigned int, const std::string&) override {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ce/CodeEditExport.h"
+#include "ce/markers/CBreakpointType.h"
 #include "ce/model/EditCodes.h"
 #include "ce/text/CTextCursor.h"
 #include "ce/text/CTextRange.h"
@@ -14,8 +15,6 @@
 class QString;
 
 namespace ce {
-
-class CBreakpointType;
 
 class CODEEDIT_EXPORT ICodeEditControler
 {
@@ -71,7 +70,7 @@ public:
     virtual void onInsertTemplate(const std::wstring& name) = 0;
     virtual void onGoToLine(unsigned int line) = 0;
     virtual void onInsertBreakpoint(unsigned int line, const std::string& toolTip,
-                                    const CBreakpointType& state) = 0;
+                                    CBreakpointType state) = 0;
     virtual void onDeleteBreakpoint(unsigned int line) = 0;
     virtual void onClearAllBreakpoints() = 0;
     virtual void onInsertBookmark(unsigned int line, const std::string& toolTip) = 0;

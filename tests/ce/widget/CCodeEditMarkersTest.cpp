@@ -3,6 +3,7 @@
 #include "bsc/CCommand.h"
 #include "ce/markers/CMarker.h"
 #include "ce/markers/CMarkers.h"
+#include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/commands/MarkerCommands.h"
 #include "ce/text/TextConversions.h"
@@ -127,6 +128,35 @@ TEST(MarkerCommands, ABreakpointCommandKeepsItsOwnCopyOfTheState)
     const CMarker* breakpoint = edit.getModel()->getMarkers().find(ce::MARKER_BREAKPOINT, 1);
     ASSERT_NE(nullptr, breakpoint);
     EXPECT_TRUE(breakpoint->getBool(ce::PROPERTY_DISABLED, false));
+}
+
+} // namespace
+
+namespace {
+
+// A host controler written to the interface's signature, without `override`
+// (as a host's code may be): its handler must still be the one called.
+class BreakpointFilter : public ce::CCodeEditDefaultControler
+{
+public:
+    using CCodeEditDefaultControler::CCodeEditDefaultControler;
+    virtual void onInsertBreakpoint(unsigned int line, const std::string& toolTip,
+                                    ce::CBreakpointType state)
+    {
+        heard.push_back(std::to_string(line) + " " + state.getName());
+        CCodeEditDefaultControler::onInsertBreakpoint(line, toolTip, state);
+    }
+    std::vector<std::string> heard;
+};
+
+TEST(MarkerCommands, AHostControlerHearsBreakpointsWithTheStateByValue)
+{
+    BreakpointFilter controler(nullptr);
+    CCodeEdit edit(nullptr, &controler);
+    controler.setCodeEdit(&edit);
+    edit.insertBreakpoint(1, "tip", ce::BREAKPOINT_DISABLED);
+    EXPECT_EQ(std::vector<std::string>{"1 DISABLED"}, controler.heard);
+    EXPECT_NE(nullptr, edit.getModel()->getMarkers().find(ce::MARKER_BREAKPOINT, 1));
 }
 
 } // namespace

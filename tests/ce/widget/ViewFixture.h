@@ -103,7 +103,7 @@ public:
     void onPrint() override { record("print"); }
     void onClearAllBreakpoints() override { record("clearBreakpoints"); }
     void onInsertBreakpoint(unsigned line, const std::string& toolTip,
-                            const ce::CBreakpointType& state) override
+                            ce::CBreakpointType state) override
     {
         record("insertBreakpoint", line, "[" + toolTip + "]", state.getName());
         if (drive)
