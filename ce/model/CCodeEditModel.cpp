@@ -115,6 +115,20 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
         notifyCursorPositionChanged(at.line, at.column);
     }
 
+    // Makes a file's contents the text, with fresh rows, no selection and
+    // the cursor at the start.
+    void showLoaded(const std::string& path, CDocumentFile::Contents& contents)
+    {
+        const unsigned count = file->adopt(path, contents);
+        rows->clear();
+        rows->insertRows(0, lineCount());
+        selection->clearSelection();
+
+        notifyNewLines(0, count);
+        notifyDataChanged();
+        placeCursor(1, 1);
+    }
+
     CPositionInText movementTarget(unsigned line, unsigned column, int movement) const
     {
         switch (movement) {
@@ -864,14 +878,8 @@ void CCodeEditModel::setLanguageForFile(const std::string& path)
 
 void CCodeEditModel::loadFromFile(const std::string& path)
 {
-    const unsigned count = d->file->load(path);
-    d->rows->clear();
-    d->rows->insertRows(0, d->lineCount());
-    d->selection->clearSelection();
-
-    d->notifyNewLines(0, count);
-    d->notifyDataChanged();
-    d->placeCursor(1, 1);
+    CDocumentFile::Contents contents = d->file->read(path, d->file->isEncrypted());
+    d->showLoaded(path, contents);
 }
 
 void CCodeEditModel::saveToFile(const std::string& path)
@@ -886,8 +894,12 @@ void CCodeEditModel::saveAsHTML(const std::string& path)
 
 void CCodeEditModel::doLoadFromFile(const std::string& path)
 {
+    // The whole file is read before anything changes: a load that cannot
+    // read it leaves the text, the language, the encrypted mode, the file
+    // names and the history as they were.
+    CDocumentFile::Contents contents = d->file->read(path, CDocumentFile::isEncryptedName(path));
     setLanguageForFile(path);
-    loadFromFile(path);
+    d->showLoaded(path, contents);
     d->document->highlightAll();
     d->fileName = path;
     // The commands recorded so far edited another text: undoing them now

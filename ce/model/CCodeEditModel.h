@@ -59,7 +59,9 @@ public:
                      bool ignoreCase, const std::wstring& unused) override;
     void setLineComment(const std::wstring& prefix) override;
 
-    // Files.
+    // Files. A load reads the whole file first; only then do the language,
+    // the encrypted mode, the text and the file name change, and the history
+    // starts afresh.
     virtual void doLoadFromFile(const std::string& path);
     virtual void doSaveToFile(const std::string& path, int format);
 

@@ -108,38 +108,39 @@ bool CDocumentFile::isEncryptedName(const std::string& path)
     return toLower(getExtension(path)) == encryptedExtension;
 }
 
-unsigned CDocumentFile::load(const std::string& path)
+CDocumentFile::Contents CDocumentFile::read(const std::string& path, bool encrypted) const
 {
-    m_document.setFileName(path);
-
-    // The whole file is read and split before the document changes. A plain
-    // file is split as it is read, so its bytes are never held all at once
-    // beside the lines (the peak of a large load); the line vector is
-    // reserved at its exact size.
-    CTextDocument::Lines lines;
-    LineCollector collect(lines, m_mainStyle);
-    bool finalLineEnd = false;
-    if (m_encrypted) {
+    // A plain file is split as it is read, so its bytes are never held all
+    // at once beside the lines (the peak of a large load); the line vector
+    // is reserved at its exact size.
+    Contents contents;
+    LineCollector collect(contents.lines, m_mainStyle);
+    if (encrypted) {
         std::string bytes;
         cpp::readEncryptedFile(path, bytes);
         collect.reserve(countLines(bytes));
-        finalLineEnd = forEachLine(bytes, std::ref(collect));
+        contents.finalLineEnd = forEachLine(bytes, std::ref(collect));
     } else if (!readFileLines(
                    path, [&collect](std::size_t count) { collect.reserve(count); },
-                   std::ref(collect), finalLineEnd)) {
+                   std::ref(collect), contents.finalLineEnd)) {
         throw std::ios_base::failure("open error");
     }
-    const bool crLf = collect.finish(finalLineEnd);
-    const auto count = static_cast<unsigned>(lines.size());
-    if (lines.empty())
-        lines.emplace_back(std::wstring(), m_mainStyle);
-
-    m_document.getLines().swap(lines);
-    lines = CTextDocument::Lines();
-    m_finalLineEnd = finalLineEnd;
     // The encrypted format always writes LF.
-    m_crLf = !m_encrypted && crLf;
-    return count;
+    contents.crLf = collect.finish(contents.finalLineEnd) && !encrypted;
+    contents.count = static_cast<unsigned>(contents.lines.size());
+    if (contents.lines.empty())
+        contents.lines.emplace_back(std::wstring(), m_mainStyle);
+    return contents;
+}
+
+unsigned CDocumentFile::adopt(const std::string& path, Contents& contents)
+{
+    m_document.getLines().swap(contents.lines);
+    contents.lines = CTextDocument::Lines();
+    m_document.setFileName(path);
+    m_finalLineEnd = contents.finalLineEnd;
+    m_crLf = contents.crLf;
+    return contents.count;
 }
 
 std::string CDocumentFile::textBytes(bool crLf) const

@@ -3,11 +3,12 @@
 // highlighted text as an HTML page. Each character is one byte.
 #pragma once
 
+#include "ce/text/CTextDocument.h"
+
 #include <string>
 
 namespace ce {
 
-class CTextDocument;
 class CTextStyle;
 
 class CDocumentFile
@@ -24,11 +25,22 @@ public:
     // Whether the file's extension is the one of encrypted files.
     static bool isEncryptedName(const std::string& path);
 
-    // Replaces the document's lines by the file's (one empty line for an
-    // empty file) and answers how many lines the file had. In a file whose
-    // every line end is CR LF the CRs are part of the line ends; anywhere
-    // else a CR is a character. A failure leaves the old text in place.
-    unsigned load(const std::string& path);
+    // A file read in full and split into lines, not yet the document's.
+    struct Contents
+    {
+        CTextDocument::Lines lines; // one empty line for an empty file
+        unsigned count = 0;         // the lines the file had
+        bool finalLineEnd = false;
+        bool crLf = false;
+    };
+    // Reads and splits the whole file, in the encrypted format or as plain
+    // bytes. In a plain file whose every line end is CR LF the CRs are part
+    // of the line ends; anywhere else a CR is a character. Throws without
+    // touching the document.
+    Contents read(const std::string& path, bool encrypted) const;
+    // Makes the contents the document's text and the path its file name,
+    // and answers how many lines the file had.
+    unsigned adopt(const std::string& path, Contents& contents);
     // Writes the text, ending the last line as the loaded file ended it.
     // Line ends are CR LF when the loaded plain file's were, else LF; the
     // encrypted format always has LF.

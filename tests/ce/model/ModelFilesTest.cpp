@@ -2,6 +2,8 @@
 // and the HTML export.
 #include "ce/model/CCodeEditModel.h"
 
+#include "bsc/CCommand.h"
+
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/syntax/CKeywords.h"
@@ -276,7 +278,7 @@ struct LanguageCopies : public FilesFixture
     }
 };
 
-TEST_F(LanguageCopies, AMissingKeywordListFailsTheLoadBeforeTheTextIsRead)
+TEST_F(LanguageCopies, AMissingKeywordListFailsTheLoadBeforeTheTextChanges)
 {
     model.doInsertText(L"kept", 1, 1, 0);
     const std::string path = folder.write("a.vhd", "new\n");
@@ -308,6 +310,61 @@ TEST_F(FilesFixture, AnEncryptedLoadThatFailsKeepsTheText)
     EXPECT_EQ("Decompressing error.",
               failureOf([&] { model.doLoadFromFile(folder.write("plain.vuza", "plain\n")); }));
     EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
+}
+
+// A recorded text change, for the history.
+struct NoteEdit : bsc::CCommand
+{
+    NoteEdit() : bsc::CCommand(true) {}
+    void Do() override {}
+    void Undo() override {}
+};
+
+// A load that cannot read or decode its file changes nothing: not the
+// text, the language, the encrypted mode (which keeps secret text off the
+// clipboard), the file names, the history or the modified state.
+TEST_F(FilesFixture, AFailedLoadLeavesTheDocumentAsItWas)
+{
+    const std::string secret = folder.file("secret.vuza");
+    cpp::writeEncryptedFile(secret, "secret\n");
+    const std::string plain = folder.write("plain.tcl", "proc\n");
+    struct Case
+    {
+        const char* failing;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"none.txt", "open error"},
+        {"none.vhd", "open error"}, // a known extension of another language
+        {"none.vuza", "File doesn't exist"},
+        {"bad.vuza", "Decompressing error."},
+        {"", "open error"}, // a folder
+    };
+    folder.write("bad.vuza", "not encrypted\n");
+    for (const std::string& start : {secret, plain}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(start + " then " + c.failing);
+            model.doLoadFromFile(start);
+            model.doInsertText(L"edit ", 1, 1, 0);
+            model.getCommandHistory().Execute(new NoteEdit);
+            const std::vector<std::wstring> before = lines();
+            const std::string language = model.getLanguage();
+            const bool encrypted = model.isEncryptedText();
+            const bool modified = model.getCommandHistory().IsModified();
+            const bool undo = model.doUndoPossible();
+
+            const std::string failure =
+                failureOf([&] { model.doLoadFromFile(folder.file(c.failing)); });
+            EXPECT_TRUE(startsWith(failure, c.failure)) << failure;
+            EXPECT_EQ(before, lines());
+            EXPECT_EQ(language, model.getLanguage());
+            EXPECT_EQ(encrypted, model.isEncryptedText());
+            EXPECT_EQ(start, model.getFileName());
+            EXPECT_EQ(start, model.getDocument().getFileName());
+            EXPECT_EQ(modified, model.getCommandHistory().IsModified());
+            EXPECT_EQ(undo, model.doUndoPossible());
+        }
+    }
 }
 
 TEST_F(FilesFixture, ABadLanguageNameIsRefusedBeforeAnyPathIsBuilt)

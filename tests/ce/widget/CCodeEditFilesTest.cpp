@@ -8,6 +8,9 @@
 #include "tests/cpp/FileSizeLimit.h"
 #include "tests/cpp/TempFolder.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
@@ -71,6 +74,24 @@ TEST(CCodeEditFiles, EncryptedDocumentsRoundTripWithoutCarriageReturns)
     EXPECT_FALSE(edit.isModified());
     EXPECT_EQ("x<a>\n<b/>\xE9\n", decrypted(target));
     EXPECT_EQ(std::string::npos, readBytes(target).find("<a>")); // nothing in the open
+}
+
+// A load that fails leaves the encrypted document encrypted: a copy still
+// puts only the scrambled type on the clipboard.
+TEST(CCodeEditFiles, AFailedLoadKeepsEncryptedTextOffTheClipboard)
+{
+    TempFolder folder;
+    const std::string source = folder.file("a.vuza");
+    cpp::writeEncryptedFile(source, "secret\n");
+    CCodeEdit edit(nullptr);
+    edit.load(source);
+    EXPECT_ANY_THROW(edit.load(folder.file("none.txt")));
+    QGuiApplication::clipboard()->clear();
+    edit.selectAll();
+    edit.copy();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(nullptr, data);
+    EXPECT_EQ("enctext/plain", data->formats().join(' ').toStdString());
 }
 
 TEST(CCodeEditFiles, SavingUnderTheEncryptedExtensionAlwaysEncrypts)
