@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -75,7 +76,38 @@ TEST(LanguageResources, EveryLanguageLoadsWithItsKeywordListAndTemplates)
     }
 }
 
-// The HTML export writes each rule's name as the class of its spans.
+// Tab and indent sizes as the sources of each language are laid out (Tcl's
+// eight-column tabs under four-column indents); every extension a language
+// file lists opens that language.
+TEST(LanguageResources, SettingsAndExtensionsFitTheLanguage)
+{
+    struct Expected
+    {
+        const char* language;
+        unsigned tabSize;
+        unsigned indentSize;
+    };
+    std::map<std::string, std::string> extensions;
+    ce::CLanguageXMLFile::loadExt2Lng(testsupport::resourceDir() + "/languages", extensions);
+    const QRegularExpression listed("<extensions>([^<]*)</extensions>");
+    for (const Expected& e :
+         {Expected{"vhdl", 4, 2}, Expected{"tcl", 8, 4}, Expected{"xml", 2, 2}}) {
+        ModelLikeSettings model;
+        ASSERT_TRUE(model.setLanguage(languageFile(e.language))) << e.language;
+        EXPECT_EQ(model.document.getTabSize(), e.tabSize) << e.language;
+        EXPECT_EQ(model.document.getIndentSize(), e.indentSize) << e.language;
+
+        const auto match = listed.match(QString::fromStdString(readFile(languageFile(e.language))));
+        ASSERT_TRUE(match.hasMatch()) << e.language;
+        const QStringList names = match.captured(1).split(' ', Qt::SkipEmptyParts);
+        EXPECT_FALSE(names.isEmpty()) << e.language;
+        for (const QString& name : names)
+            EXPECT_EQ(extensions[name.toStdString()], e.language) << name.toStdString();
+    }
+}
+
+// The HTML export writes each rule's name as the class of its spans; rules
+// named "main" keep their text in the default style, which it leaves bare.
 TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 {
     const std::string css = readFile(testsupport::resourceDir() + "/vhdl.css");
@@ -85,6 +117,8 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
         const QString file = QString::fromStdString(readFile(languageFile(language)));
         for (auto it = ruleName.globalMatch(file); it.hasNext();) {
             const std::string name = it.next().captured(1).toStdString();
+            if (name == "main")
+                continue;
             EXPECT_NE(css.find("." + name + " {"), std::string::npos) << language << ": " << name;
         }
     }
@@ -92,10 +126,13 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 
 // Golden files: each line of the sample, highlighted in order through the
 // document, gives "state<TAB>runs". CODEEDIT_UPDATE_GOLDEN=1 rewrites them.
+// The "cases" files hold one line (or a few) for each construct that a
+// highlighter gets wrong easily: Tcl comments only where a command starts,
+// escaped and braced quotes, options only at a word's start.
 TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
 {
     const std::pair<const char*, const char*> samples[] = {
-        {"vhdl", "sample.vhd"}, {"tcl", "sample.tcl"}, {"xml", "sample.xml"}};
+        {"vhdl", "sample.vhd"}, {"tcl", "sample.tcl"}, {"xml", "sample.xml"}, {"tcl", "cases.tcl"}};
     for (const auto& sample : samples) {
         ModelLikeSettings model;
         ASSERT_TRUE(model.setLanguage(languageFile(sample.first)));

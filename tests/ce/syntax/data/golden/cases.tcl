@@ -1,0 +1,25 @@
+# a comment at the start of a line
+    # an indented comment
+set a 1; # after a semicolon
+set b 2 ;# no blank before it
+switch -- $c {
+    C {   # Century number
+	set d 1
+    }
+}
+bind $w <Key> {# nothing}
+proc p {} {# one-line body; with a {braced} word}
+upvar #0 $varName lib
+uplevel #0 [list set x 1]
+set s [format #%02x $c]
+puts $a#b
+set e [string first # $s]
+button .b -bg #ececec -text "Go"
+$t search -back \" $i
+set q "a string"
+lsearch $l {"}
+set r "after the brace"
+puts -nonewline stdout $x
+bind $w <Control-Button-1> {puts hit}
+$t mark set insert end-1c
+set m locale-dependent
