@@ -128,11 +128,15 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // document, gives "state<TAB>runs". CODEEDIT_UPDATE_GOLDEN=1 rewrites them.
 // The "cases" files hold one line (or a few) for each construct that a
 // highlighter gets wrong easily: Tcl comments only where a command starts,
-// escaped and braced quotes, options only at a word's start.
+// escaped and braced quotes, options only at a word's start; VHDL character
+// literals, qualified expressions and bit-string literals.
 TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
 {
-    const std::pair<const char*, const char*> samples[] = {
-        {"vhdl", "sample.vhd"}, {"tcl", "sample.tcl"}, {"xml", "sample.xml"}, {"tcl", "cases.tcl"}};
+    const std::pair<const char*, const char*> samples[] = {{"vhdl", "sample.vhd"},
+                                                           {"tcl", "sample.tcl"},
+                                                           {"xml", "sample.xml"},
+                                                           {"tcl", "cases.tcl"},
+                                                           {"vhdl", "cases.vhd"}};
     for (const auto& sample : samples) {
         ModelLikeSettings model;
         ASSERT_TRUE(model.setLanguage(languageFile(sample.first)));
