@@ -129,14 +129,13 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // The "cases" files hold one line (or a few) for each construct that a
 // highlighter gets wrong easily: Tcl comments only where a command starts,
 // escaped and braced quotes, options only at a word's start; VHDL character
-// literals, qualified expressions and bit-string literals.
+// literals, qualified expressions and bit-string literals; XML character
+// data, which stays plain, and attribute values over lines.
 TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
 {
-    const std::pair<const char*, const char*> samples[] = {{"vhdl", "sample.vhd"},
-                                                           {"tcl", "sample.tcl"},
-                                                           {"xml", "sample.xml"},
-                                                           {"tcl", "cases.tcl"},
-                                                           {"vhdl", "cases.vhd"}};
+    const std::pair<const char*, const char*> samples[] = {
+        {"vhdl", "sample.vhd"}, {"tcl", "sample.tcl"}, {"xml", "sample.xml"},
+        {"vhdl", "cases.vhd"},  {"tcl", "cases.tcl"},  {"xml", "cases.xml"}};
     for (const auto& sample : samples) {
         ModelLikeSettings model;
         ASSERT_TRUE(model.setLanguage(languageFile(sample.first)));
