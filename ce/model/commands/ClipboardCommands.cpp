@@ -85,13 +85,11 @@ struct CCmdCopyText::Impl
 {
     CCodeEdit* edit;
     unsigned l1, c1, l2, c2;
-    bool ran = false;
-    Source source;
 };
 
 CCmdCopyText::CCmdCopyText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
                            unsigned int c2)
-    : bsc::CCommand(false), d(new Impl{edit, l1, c1, l2, c2, false, Source()})
+    : d(new Impl{edit, l1, c1, l2, c2})
 {
 }
 
@@ -102,18 +100,15 @@ CCodeEdit* CCmdCopyText::edit() const
     return d->edit;
 }
 
-void CCmdCopyText::Do()
+void CCmdCopyText::act()
 {
     CCodeEditModel& m = *d->edit->getModel();
-    if (!d->ran) {
-        d->ran = true;
-        d->source = chooseSource(m, d->l1, d->c1, d->l2, d->c2);
-    }
-    if (!d->source.found)
+    const Source source = chooseSource(m, d->l1, d->c1, d->l2, d->c2);
+    if (!source.found)
         return;
-    const std::wstring text = sourceText(m, d->source);
+    const std::wstring text = sourceText(m, source);
     if (!text.empty())
-        put(text, d->source.columnFlag);
+        put(text, source.columnFlag);
 }
 
 void CCmdCopyText::put(const std::wstring& text, int columnFlag)
@@ -139,15 +134,12 @@ struct CCmdCutText::Impl
     CCodeEdit* edit;
     unsigned l1, c1, l2, c2;
     bool ran = false;
-    Source source;
-    std::wstring text;
     CTextChangeRecord record;
 };
 
 CCmdCutText::CCmdCutText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
                          unsigned int c2)
-    : bsc::CCommand(true),
-      d(new Impl{edit, l1, c1, l2, c2, false, Source(), std::wstring(), CTextChangeRecord()})
+    : bsc::CCommand(true), d(new Impl{edit, l1, c1, l2, c2, false, CTextChangeRecord()})
 {
 }
 
@@ -157,25 +149,25 @@ void CCmdCutText::Do()
 {
     CCodeEditModel& m = *d->edit->getModel();
     if (d->ran) {
-        if (d->record.isEmpty())
-            return;
-        putPayload(m, d->text, d->source.columnFlag);
-        d->record.replay(m);
+        // The clipboard may hold what the user copied since: only the text
+        // change is repeated.
+        if (!d->record.isEmpty())
+            d->record.replay(m);
         return;
     }
     d->ran = true;
-    d->source = chooseSource(m, d->l1, d->c1, d->l2, d->c2);
-    if (!d->source.found)
+    const Source source = chooseSource(m, d->l1, d->c1, d->l2, d->c2);
+    if (!source.found)
         return;
-    d->text = sourceText(m, d->source);
-    if (d->text.empty())
+    const std::wstring text = sourceText(m, source);
+    if (text.empty())
         return;
-    putPayload(m, d->text, d->source.columnFlag);
+    putPayload(m, text, source.columnFlag);
 
     d->record.noteBefore(m);
-    const CTextRange& r = d->source.range;
+    const CTextRange& r = source.range;
     const CTextRange removed = d->record.remove(m, r.start.line, r.start.column, r.end.line,
-                                                r.end.column, d->source.columnFlag, 0);
+                                                r.end.column, source.columnFlag, 0);
     // Hands the setting to the cursor again: a column selection may have
     // let it go past line ends.
     m.doSetVirtualSpaces(m.doIsVirtualSpaces());

@@ -8,6 +8,7 @@
 
 #include "bsc/CCommand.h"
 #include "ce/CodeEditExport.h"
+#include "ce/model/commands/COneShotCommand.h"
 
 #include <memory>
 
@@ -15,17 +16,16 @@ namespace ce {
 
 class CCodeEdit;
 
-class CODEEDIT_EXPORT CCmdCopyText : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdCopyText : public COneShotCommand
 {
 public:
     CCmdCopyText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
                  unsigned int c2);
     ~CCmdCopyText() override;
-    // With no range and no selection the clipboard is left alone.
-    void Do() override;
-    void Undo() override {}
 
 protected:
+    // With no range and no selection the clipboard is left alone.
+    void act() override;
     // Puts the text on the clipboard as this command's kind of payload.
     virtual void put(const std::wstring& text, int columnFlag);
     CCodeEdit* edit() const;
@@ -52,8 +52,8 @@ public:
     CCmdCutText(CCodeEdit* edit, unsigned int l1, unsigned int c1, unsigned int l2,
                 unsigned int c2);
     ~CCmdCutText() override;
-    // A run after an undo cuts the same text again and puts it on the
-    // clipboard once more. With no range and no selection nothing happens.
+    // A run after an undo cuts the same text again; only the first run puts
+    // it on the clipboard. With no range and no selection nothing happens.
     void Do() override;
     // Puts the text back and restores the selection and the cursor.
     void Undo() override;

@@ -4,33 +4,30 @@
 
 namespace ce {
 
-CCmdInvokeFindDialog::CCmdInvokeFindDialog(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit) {}
+CCmdInvokeFindDialog::CCmdInvokeFindDialog(CCodeEdit* edit) : m_edit(edit) {}
 
-void CCmdInvokeFindDialog::Do()
+void CCmdInvokeFindDialog::act()
 {
     m_edit->invokeFindDialog();
 }
 
-CCmdInvokeReplaceDialog::CCmdInvokeReplaceDialog(CCodeEdit* edit)
-    : bsc::CCommand(false), m_edit(edit)
-{
-}
+CCmdInvokeReplaceDialog::CCmdInvokeReplaceDialog(CCodeEdit* edit) : m_edit(edit) {}
 
-void CCmdInvokeReplaceDialog::Do()
+void CCmdInvokeReplaceDialog::act()
 {
     m_edit->invokeReplaceDialog();
 }
 
-CCmdInvokeGoToDialog::CCmdInvokeGoToDialog(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit) {}
+CCmdInvokeGoToDialog::CCmdInvokeGoToDialog(CCodeEdit* edit) : m_edit(edit) {}
 
-void CCmdInvokeGoToDialog::Do()
+void CCmdInvokeGoToDialog::act()
 {
     m_edit->invokeGoToDialog();
 }
 
-CCmdPrint::CCmdPrint(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit) {}
+CCmdPrint::CCmdPrint(CCodeEdit* edit) : m_edit(edit) {}
 
-void CCmdPrint::Do()
+void CCmdPrint::act()
 {
     m_edit->print();
 }

@@ -119,6 +119,25 @@ TEST(CCmdCopyText, PutsOneTypeOfPayload)
     }
 }
 
+// A redo that passes a copy does not copy again over what the user has put
+// on the clipboard since.
+TEST(CCmdCopyText, ARedoDoesNotCopyAgain)
+{
+    CCodeEdit edit(nullptr);
+    ce::CCodeEditDefaultControler controler(&edit);
+    prepare(edit, lines, {1, 1});
+    controler.onInsertText(QStringLiteral("x"));
+    controler.onCopyText(1, 1, 1, 3);
+    EXPECT_EQ(QByteArray("xa", 3), payload().data(QStringLiteral("text/plain")));
+    edit.Undo();
+    clipboard().setText(QStringLiteral("meanwhile"));
+    edit.Redo(); // the insertion
+    edit.Redo(); // the copy
+    EXPECT_FALSE(edit.RedoPossible());
+    EXPECT_EQ(L"xabcd", edit.getModel()->doGetLine(1));
+    EXPECT_EQ(QStringLiteral("meanwhile"), clipboard().text());
+}
+
 TEST(CCmdCopyText, NothingSelectedLeavesTheClipboardAlone)
 {
     CCodeEdit edit(nullptr);
@@ -190,10 +209,12 @@ TEST(CCmdCutText, DoUndoRedo)
         EXPECT_EQ(c.bytes, payload().data(QLatin1String(c.format)));
         edit.Undo();
         EXPECT_EQ(before, Snapshot::of(edit));
-        clipboard().clear();
+        // The user copies something else; a redo cuts again but leaves the
+        // clipboard alone.
+        clipboard().setText(QStringLiteral("meanwhile"));
         edit.Redo();
         EXPECT_EQ(done, Snapshot::of(edit));
-        EXPECT_EQ(c.bytes, payload().data(QLatin1String(c.format))); // on the clipboard again
+        EXPECT_EQ(QStringLiteral("meanwhile"), clipboard().text());
     }
 }
 

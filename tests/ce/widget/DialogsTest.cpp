@@ -401,9 +401,9 @@ TEST(GoToDialog, WidgetMovesToTheChosenLineAndCancelLeavesTheCursor)
     EXPECT_EQ(ce::CPositionInText(4, 1), cursorOf(edit));
 }
 
-// A redo runs the go-to command again, and the dialog's jump records a new
-// command while the history is still redoing.
-TEST(GoToDialog, RedoThatReopensTheDialogKeepsTheHistorySound)
+// A redo repeats the go-to command's jump (a command of its own) but does
+// not open the dialog again.
+TEST(GoToDialog, ARedoDoesNotReopenTheDialog)
 {
     ce::CCodeEdit edit(nullptr);
     setText(edit, L"one\ntwo\nthree");
@@ -419,19 +419,38 @@ TEST(GoToDialog, RedoThatReopensTheDialogKeepsTheHistorySound)
     EXPECT_EQ(ce::CPositionInText(3, 1), cursorOf(edit));
     edit.Undo();
     EXPECT_EQ(L"one\ntwo\nthree", edit.getModel()->doGetAllText());
-    edit.Redo();
-    EXPECT_EQ(L"Xone\ntwo\nthree", edit.getModel()->doGetAllText());
+    edit.moveTextCursor(1, 2);
     {
-        GoToDriver driver([](ce::ceGoToDialog& d) {
-            d.d_spinBox->setValue(2);
-            d.buttonOk->click();
-        });
+        GoToDriver driver([](ce::ceGoToDialog& d) { d.buttonCancel->click(); });
         edit.Redo();
-        EXPECT_EQ(1, driver.seen);
+        EXPECT_EQ(L"Xone\ntwo\nthree", edit.getModel()->doGetAllText());
+        edit.Redo();
+        EXPECT_EQ(0, driver.seen);
     }
-    EXPECT_EQ(ce::CPositionInText(2, 1), cursorOf(edit));
+    EXPECT_FALSE(edit.RedoPossible());
+    EXPECT_EQ(ce::CPositionInText(3, 1), cursorOf(edit));
     edit.Undo();
     EXPECT_EQ(L"one\ntwo\nthree", edit.getModel()->doGetAllText());
+}
+
+// Nor does a redo show the find or the replace dialog the user has closed.
+TEST(FindDialog, ARedoDoesNotShowTheDialogAgain)
+{
+    ce::CCodeEdit edit(nullptr);
+    ce::CCodeEditDefaultControler controler(&edit);
+    controler.onInsertText(QStringLiteral("abc"));
+    controler.onInvokeFindDialog();
+    controler.onInvokeReplaceDialog();
+    for (ce::ceFindDialog* dialog : findDialogsOf(&edit))
+        dialog->d_cancel->click();
+    flushDeletes();
+    controler.onUndo();
+    controler.onRedo(); // the insertion
+    controler.onRedo(); // the dialogs
+    EXPECT_FALSE(edit.RedoPossible());
+    EXPECT_EQ(L"abc", edit.getModel()->doGetAllText());
+    for (ce::ceFindDialog* dialog : findDialogsOf(&edit))
+        EXPECT_FALSE(dialog->isVisible());
 }
 
 // ---- keys of the view -----------------------------------------------------

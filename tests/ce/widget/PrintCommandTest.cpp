@@ -94,6 +94,22 @@ TEST(PrintCommand, UndoPassesOverAPrintToTheEditBeforeIt)
     EXPECT_FALSE(edit.isModified());
 }
 
+TEST(PrintCommand, ARedoDoesNotPrintAgain)
+{
+    ce::CCodeEdit edit(nullptr);
+    ce::CCodeEditDefaultControler controler(&edit);
+    PrintDialogCanceller canceller;
+    controler.onInsertText(QStringLiteral("abc"));
+    controler.onPrint();
+    ASSERT_EQ(1, canceller.seen);
+    controler.onUndo();
+    controler.onRedo(); // the insertion
+    controler.onRedo(); // the print
+    EXPECT_FALSE(edit.RedoPossible());
+    EXPECT_EQ(L"abc", edittest::textOf(edit));
+    EXPECT_EQ(1, canceller.seen);
+}
+
 TEST(PrintCommand, ControlPInTheViewOpensThePrintDialog)
 {
     ce::CCodeEdit edit(nullptr);
