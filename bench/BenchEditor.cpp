@@ -75,21 +75,52 @@ void flushPaint()
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+// Counts the paint events of every widget of the application.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    unsigned paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void settle()
+{
+    static PaintWatch* watch = new PaintWatch; // lives as long as the application
+    unsigned quiet = 0;
+    for (unsigned turn = 0; turn < 50 && quiet < 2; ++turn) {
+        const unsigned before = watch->paints;
+        QCoreApplication::processEvents();
+        quiet = watch->paints == before ? quiet + 1 : 0;
+    }
+}
+
 void paintNow(QWidget* widget)
 {
     widget->repaint();
     flushPaint();
 }
 
-void BenchEditor::typeKey(int qtKey, const char* text)
+void BenchEditor::typeKey(int qtKey, const char* text, Qt::KeyboardModifiers modifiers)
 {
     QWidget* target = keyTarget();
     if (!target)
         throw std::logic_error(name() + " has no widget to type into");
     const QString typed = QString::fromLatin1(text);
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, typed);
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, typed);
     QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, typed);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, typed);
     QCoreApplication::sendEvent(target, &release);
 }
 

@@ -3,6 +3,8 @@
 // same steps on the same file.
 #pragma once
 
+#include <Qt>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,7 +60,13 @@ public:
     // or for an editor without one through the document's own operations.
     // `text` is the character typed, "\b" for Backspace, empty for keys
     // that type nothing.
-    virtual void typeKey(int qtKey, const char* text);
+    virtual void typeKey(int qtKey, const char* text,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Replaces every occurrence of `what` (matched with case) by `with`, from
+    // the start of the text to its end, as one step of undo, the way a host
+    // of this editor does it.
+    virtual void replaceAll(const std::string& what, const std::string& with) = 0;
 };
 
 // The font of every editor: our model's default, "Courier" at 12 points.
@@ -67,6 +75,11 @@ QFont benchFont();
 void showFixed(QWidget* widget);
 // Paints what is pending now, as the event loop would.
 void flushPaint();
+// Runs the event loop until it is idle: turn after turn until two turns in
+// a row paint nothing. An editor that does part of its work on a later turn
+// (QScintilla restyles the lines below a "/*" and paints again) is timed
+// with that work.
+void settle();
 // Repaints the whole widget now.
 void paintNow(QWidget* widget);
 

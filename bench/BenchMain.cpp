@@ -7,13 +7,14 @@
 //   codeedit_bench --reps N   repetitions of each timed figure (default 5)
 //   codeedit_bench --dir DIR  keeps the generated files in DIR
 //   codeedit_bench --corpus N writes the N-line file to the standard output
-//   codeedit_bench --profile open|shown|key|page EDITOR FILE N
+//   codeedit_bench --profile open|shown|key|page|assist|undo|replace|paste EDITOR FILE N
 //                             repeats one action N times (see profile() below)
 #include "bench/BenchEditor.h"
 #include "bench/BenchReport.h"
 #include "bench/VhdlCorpus.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEvent>
 #include <QProcess>
@@ -43,6 +44,14 @@ double msSince(Clock::time_point t0)
 
 // The search of figure 4: understood alike by Boost, PCRE and std::regex.
 const char* const searchPattern = "end\\s+(process|if)\\b";
+
+// The replace-all figures: one hit about every ten lines.
+const char* const replaced = "clk";
+const char* const replacement = "clock";
+// Lines pasted into the middle of the text.
+const unsigned pastedLines = 10000;
+// The line length of the per-line memory figures.
+const std::size_t fixedLength = 39;
 
 struct Options
 {
@@ -101,6 +110,57 @@ std::string corpusPath(const Options& options, unsigned lines)
     return path;
 }
 
+// The corpus with every line cut or filled with blanks to 39 characters: what
+// one line costs is its memory figure divided by the line count.
+std::string fixedLinesPath(const Options& options, unsigned lines)
+{
+    const std::string path = options.dir + "/vhdl39_" + std::to_string(lines) + ".vhd";
+    std::ifstream existing(path, std::ios::binary);
+    if (!existing) {
+        const std::string text = makeVhdl(lines);
+        std::string fixed;
+        fixed.reserve(static_cast<std::size_t>(lines) * 40);
+        for (std::size_t from = 0; from < text.size();) {
+            const std::size_t end = text.find('\n', from);
+            std::string line = text.substr(from, end - from);
+            line.resize(fixedLength, ' ');
+            fixed += line;
+            fixed += '\n';
+            from = end + 1;
+        }
+        std::ofstream out(path, std::ios::binary);
+        out.write(fixed.data(), static_cast<std::streamsize>(fixed.size()));
+        if (!out)
+            throw std::runtime_error("cannot write " + path);
+    }
+    return path;
+}
+
+// The text that the paste figures paste: whole lines, each ended by "\n".
+std::string pastedText(unsigned lines)
+{
+    return makeVhdl(lines);
+}
+
+// --------------------------------------------------------------------------
+// Editing commands through the keyboard, as a user gives them.
+
+void selectAllAndDelete(BenchEditor& editor)
+{
+    editor.typeKey(Qt::Key_A, "", Qt::ControlModifier);
+    editor.typeKey(Qt::Key_Delete, "");
+}
+
+void undo(BenchEditor& editor)
+{
+    editor.typeKey(Qt::Key_Z, "", Qt::ControlModifier);
+}
+
+void paste(BenchEditor& editor)
+{
+    editor.typeKey(Qt::Key_V, "", Qt::ControlModifier);
+}
+
 // --------------------------------------------------------------------------
 // Memory: a child process opens one file in one editor and reports its peak.
 
@@ -115,8 +175,10 @@ long statusKiB(const char* field)
     return -1;
 }
 
-// `full`: every line highlighted; otherwise opened as a user opens a file.
-int memoryChild(const std::string& editorName, const std::string& path, bool full)
+// `how`: "shown" opened as a user opens a file, "full" every line
+// highlighted, "undo" opened as shown, then every line deleted and the
+// deletion undone.
+int memoryChild(const std::string& editorName, const std::string& path, const std::string& how)
 {
     const long before = statusKiB("VmHWM");
     if (editorName == "floor") {
@@ -126,29 +188,52 @@ int memoryChild(const std::string& editorName, const std::string& path, bool ful
     }
     std::unique_ptr<BenchEditor> editor = makeEditor(editorName);
     const long ready = statusKiB("VmHWM");
-    if (full)
+    if (how == "full")
         editor->openFull(path);
     else
         editor->openShown(path);
     if (editor->widget())
         paintNow(editor->widget());
-    std::printf("peak %ld before %ld lines %u\n", statusKiB("VmHWM"), ready, editor->linesCount());
+    const unsigned lines = editor->linesCount();
+    if (how == "undo") {
+        selectAllAndDelete(*editor);
+        settle();
+        undo(*editor);
+        settle();
+        if (editor->linesCount() != lines)
+            throw std::runtime_error(editor->name() + ": undo did not bring the lines back");
+    }
+    std::printf("peak %ld before %ld lines %u\n", statusKiB("VmHWM"), ready, lines);
     return 0;
 }
 
-double memoryOf(const std::string& editorName, const std::string& path, bool full)
+struct Memory
+{
+    double peakMiB = -1;
+    double grownKiB = -1; // the peak less what the process held before the load
+    unsigned lines = 0;
+};
+
+Memory memoryOf(const std::string& editorName, const std::string& path, const std::string& how)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--memory-child", QString::fromStdString(editorName), QString::fromStdString(path),
-                 full ? "full" : "shown"});
+                 QString::fromStdString(how)});
     if (!child.waitForFinished(30 * 60 * 1000) || child.exitCode() != 0)
         throw std::runtime_error("memory run of " + editorName + " failed");
-    long peak = -1;
-    if (std::sscanf(child.readAllStandardOutput().constData(), "peak %ld", &peak) != 1 || peak < 0)
+    long peak = -1, before = -1;
+    unsigned lines = 0;
+    if (std::sscanf(child.readAllStandardOutput().constData(), "peak %ld before %ld lines %u",
+                    &peak, &before, &lines) != 3 ||
+        peak < 0)
         throw std::runtime_error("memory run of " + editorName + " gave no figure");
-    return static_cast<double>(peak) / 1024.0;
+    Memory memory;
+    memory.peakMiB = static_cast<double>(peak) / 1024.0;
+    memory.grownKiB = static_cast<double>(peak - before);
+    memory.lines = lines;
+    return memory;
 }
 
 // --------------------------------------------------------------------------
@@ -187,6 +272,50 @@ __attribute__((noinline)) void profiledPage(BenchEditor& editor, unsigned times)
     }
 }
 
+// An "x" that opens the completion pop-up at line 10, taken back.
+__attribute__((noinline)) void profiledAssist(BenchEditor& editor, unsigned times)
+{
+    for (unsigned i = 0; i < times; ++i) {
+        editor.typeKey(Qt::Key_X, "x");
+        settle();
+        editor.typeKey(Qt::Key_Backspace, "\b");
+        settle();
+    }
+}
+
+__attribute__((noinline)) void profiledUndo(BenchEditor& editor, unsigned times)
+{
+    for (unsigned i = 0; i < times; ++i) {
+        selectAllAndDelete(editor);
+        settle();
+        undo(editor);
+        settle();
+    }
+}
+
+__attribute__((noinline)) void profiledReplace(BenchEditor& editor, unsigned times)
+{
+    for (unsigned i = 0; i < times; ++i) {
+        editor.replaceAll(replaced, replacement);
+        settle();
+        undo(editor);
+        settle();
+    }
+}
+
+__attribute__((noinline)) void profiledPaste(BenchEditor& editor, unsigned times)
+{
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(pastedText(pastedLines).c_str()));
+    const unsigned middle = editor.linesCount() / 2;
+    for (unsigned i = 0; i < times; ++i) {
+        editor.moveCursor(middle, 1);
+        paste(editor);
+        settle();
+        undo(editor);
+        settle();
+    }
+}
+
 int profile(const std::string& what, const std::string& editorName, const std::string& path,
             unsigned times)
 {
@@ -206,6 +335,14 @@ int profile(const std::string& what, const std::string& editorName, const std::s
         profiledKey(*editor, times);
     else if (what == "page")
         profiledPage(*editor, times);
+    else if (what == "assist")
+        profiledAssist(*editor, times);
+    else if (what == "undo")
+        profiledUndo(*editor, times);
+    else if (what == "replace")
+        profiledReplace(*editor, times);
+    else if (what == "paste")
+        profiledPaste(*editor, times);
     else
         throw std::invalid_argument("unknown profile: " + what);
     return 0;
@@ -230,6 +367,8 @@ public:
         const std::string hugePath = corpusPath(m_options, huge);
         m_report.note("corpus: " + describe(largePath, large) + "; " + describe(hugePath, huge));
         m_report.note("widgets " + std::string("1000 x 700 pixels, offscreen, font Courier 12"));
+        m_report.note("every timed figure runs the event loop until it is idle (two turns in a "
+                      "row without a paint), so work an editor leaves for a later turn counts");
 
         for (unsigned lines :
              m_options.smoke ? std::vector<unsigned>{small} : std::vector<unsigned>{small, large}) {
@@ -239,7 +378,14 @@ public:
         typing(largePath, large, tinyPath);
         scrolling(largePath, large);
         search(largePath, large);
+        const std::vector<unsigned> sizes = m_options.smoke ? std::vector<unsigned>{small}
+                                                            : std::vector<unsigned>{small, large, huge};
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(pastedText(pastedLines).c_str()));
+        for (unsigned lines : sizes)
+            largeEdits(lines == small ? smallPath : lines == large ? largePath : hugePath, lines);
         memory(hugePath, huge);
+        lineMemory(fixedLinesPath(m_options, huge), huge);
         m_report.print(std::cout);
     }
 
@@ -289,6 +435,7 @@ private:
             m_report.set(shown, name, median(m_options.reps, [&] {
                              const Clock::time_point t0 = Clock::now();
                              editor->openShown(path);
+                             settle();
                              return msSince(t0);
                          }));
             if (editor->linesCount() < lines)
@@ -299,8 +446,9 @@ private:
     // One keystroke at line 10 (after `prefix`, typed first and not
     // measured), repeated; each repetition is undone by Backspaces that are
     // not measured. Three figures: the key event alone (command and
-    // notifications); with the repaint that the editor asked for, run as the
-    // event loop runs it; and with a repaint of the whole visible text.
+    // notifications); with what the event loop then does until it is idle
+    // (the repaint the editor asked for, and any later work); and with a
+    // repaint of the whole visible text besides.
     void keystroke(BenchEditor& editor, const std::string& column, const std::string& figure,
                    const char* key, unsigned at, const std::string& prefix)
     {
@@ -313,7 +461,7 @@ private:
                 for (char c : prefix)
                     editor.typeKey(qtKey(c), std::string(1, c).c_str());
                 if (painted)
-                    flushPaint();
+                    settle();
                 const unsigned paintsBefore = counter.paints;
                 const Clock::time_point t0 = Clock::now();
                 editor.typeKey(qtKey(key[0]), key);
@@ -321,7 +469,7 @@ private:
                 if (painted && wholeArea)
                     editor.paintTarget()->repaint();
                 if (painted)
-                    flushPaint();
+                    settle();
                 const double total = msSince(t0) * 1000.0;
                 if (!wholeArea)
                     command.push_back(keyTime);
@@ -332,12 +480,12 @@ private:
                 for (std::size_t n = 0; n <= prefix.size(); ++n)
                     editor.typeKey(Qt::Key_Backspace, "\b");
                 if (painted)
-                    flushPaint();
+                    settle();
             }
         }
         m_report.set(figure + " [us]", column, Report::median(command));
         if (painted) {
-            m_report.set(figure + " + own repaint [us]", column, Report::median(own));
+            m_report.set(figure + " + until idle [us]", column, Report::median(own));
             m_report.set(figure + " + full repaint [us]", column, Report::median(full));
         }
     }
@@ -348,12 +496,14 @@ private:
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
             editor->openShown(path);
             const std::string before = editor->lineText(10);
-            // Line 10 starts with two tabs. No keyword begins with "q", so our
-            // code assist, which runs after every typed letter, finds nothing
-            // to offer; "x" offers "xnor" and "xor" in its pop-up.
+            // Line 10 starts with two tabs. No keyword begins with "q", so no
+            // completion list opens; "x" offers "xnor" and "xor" in our
+            // pop-up and in QScintilla's list (QPlainTextEdit has none).
             keystroke(*editor, name, "key at line 10 of " + count(lines) + ": letter", "q", 3, "");
-            keystroke(*editor, name, "key at line 10 of " + count(lines) + ": letter, completions",
-                      "x", 3, "");
+            if (name != "plain")
+                keystroke(*editor, name,
+                          "key at line 10 of " + count(lines) + ": letter, completions", "x", 3,
+                          "");
             keystroke(*editor, name, "key at line 10 of " + count(lines) + ": opens comment", "-",
                       1, "-");
             keystroke(*editor, name, "key at line 10 of " + count(lines) + ": opens /* region", "*",
@@ -363,11 +513,14 @@ private:
             editor->openShown(tinyPath);
             keystroke(*editor, name, "key at line 10 of 100: letter", "q", 3, "");
         }
+        m_report.note("completions: our pop-up and QScintilla's list from an API list of the "
+                      "same keywords; QPlainTextEdit has no completion, so no figure");
     }
 
     void scrolling(const std::string& path, unsigned lines)
     {
         const std::string figure = "page down through " + count(lines) + ", painting [ms]";
+        const unsigned reps = m_options.smoke ? 1 : std::max(3u, m_options.reps);
         for (const std::string& name : editorNames()) {
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
             if (!editor->widget()) {
@@ -377,17 +530,16 @@ private:
             editor->openShown(path);
             PaintCounter counter(editor->paintTarget());
             unsigned pages = 0;
-            // One repetition: a page-down run is long enough to be steady.
-            m_report.set(figure, name, median(1, [&] {
+            m_report.set(figure, name, median(reps, [&] {
                              editor->moveCursor(1, 1);
-                             flushPaint();
+                             settle();
                              counter.paints = 0;
                              pages = 0;
                              const Clock::time_point t0 = Clock::now();
                              for (unsigned line = 0; line != editor->cursorLine();) {
                                  line = editor->cursorLine();
                                  editor->typeKey(Qt::Key_PageDown, "");
-                                 flushPaint();
+                                 settle();
                                  ++pages;
                              }
                              return msSince(t0);
@@ -395,7 +547,7 @@ private:
             if (editor->cursorLine() + 1 < lines || counter.paints < pages / 2)
                 throw std::runtime_error(editor->name() + ": scrolling did not reach the end");
             m_report.note(editor->name() + ": " + std::to_string(pages) + " page-down keys, " +
-                          std::to_string(counter.paints) + " paints");
+                          std::to_string(counter.paints) + " paints a run");
         }
     }
 
@@ -418,15 +570,119 @@ private:
         m_report.note(text + " matches");
     }
 
+    // Times one action until the event loop is idle.
+    template <class F> double timed(F action)
+    {
+        const Clock::time_point t0 = Clock::now();
+        action();
+        settle();
+        return msSince(t0);
+    }
+
+    // The large edits, each repeated on the text as it was opened: every
+    // line selected and deleted, and that undone; every "clk" replaced
+    // (undone untimed); 10,000 lines pasted in the middle (undone untimed).
+    void largeEdits(const std::string& path, unsigned lines)
+    {
+        const unsigned reps = m_options.smoke ? 1 : lines >= 1000000 ? 3 : m_options.reps;
+        const std::string n = count(lines);
+        const std::string deleted = "select all + Delete, " + n + " [ms]";
+        const std::string undone = "undo of that Delete, " + n + " [ms]";
+        const std::string replacedAll =
+            std::string("replace all \"") + replaced + "\" by \"" + replacement + "\", " + n + " [ms]";
+        const std::string pasted = "paste " + count(pastedLines) + " lines in the middle of " + n +
+                                   " [ms]";
+        std::map<std::string, unsigned> hits;
+        for (const std::string& name : editorNames()) {
+            std::unique_ptr<BenchEditor> editor = makeEditor(name);
+            editor->openShown(path);
+            settle();
+            const unsigned count = editor->linesCount();
+            const unsigned middle = count / 2;
+            const std::string probe = editor->lineText(middle);
+            const auto check = [&](bool ok, const std::string& what) {
+                if (!ok)
+                    throw std::runtime_error(editor->name() + ": " + what + " at " + n);
+            };
+            std::vector<double> del, und, rep, pas;
+            for (unsigned i = 0; i < reps; ++i) {
+                del.push_back(timed([&] { selectAllAndDelete(*editor); }));
+                check(editor->linesCount() == 1, "select all + Delete left lines");
+                und.push_back(timed([&] { undo(*editor); }));
+                check(editor->linesCount() == count && editor->lineText(middle) == probe,
+                      "undo did not bring the text back");
+            }
+            // QScintilla counts the characters from the start of the text
+            // to every change it makes (for accessibility), so a replace-all
+            // costs it the square of the text's size: hours at 1M.
+            const bool quadratic = name == "qsci" && lines > 10000;
+            if (!quadratic)
+                hits[name] = editor->countMatches(replaced);
+            for (unsigned i = 0; i < (quadratic ? 0 : reps); ++i) {
+                editor->moveCursor(1, 1);
+                settle();
+                rep.push_back(timed([&] { editor->replaceAll(replaced, replacement); }));
+                if (i == 0)
+                    check(editor->countMatches(replaced) == 0, "replace all left hits");
+                undo(*editor);
+                settle();
+                check(editor->lineText(middle) == probe, "undo of replace all");
+            }
+            for (unsigned i = 0; i < reps; ++i) {
+                editor->moveCursor(middle, 1);
+                settle();
+                pas.push_back(timed([&] { paste(*editor); }));
+                check(editor->linesCount() == count + pastedLines, "paste");
+                undo(*editor);
+                settle();
+                check(editor->linesCount() == count && editor->lineText(middle) == probe,
+                      "undo of paste");
+            }
+            m_report.set(deleted, name, Report::median(del));
+            m_report.set(undone, name, Report::median(und));
+            if (!quadratic)
+                m_report.set(replacedAll, name, Report::median(rep));
+            m_report.set(pasted, name, Report::median(pas));
+        }
+        std::string text = "replace all at " + n + ":";
+        for (const auto& h : hits)
+            text += " " + h.first + " " + std::to_string(h.second);
+        m_report.note(text + " hits");
+        if (lines > 10000 && hits.count("qsci") == 0)
+            m_report.note("replace all at " + n + ": QScintilla left out, it counts the "
+                          "characters from the start of the text to every change (accessibility)");
+    }
+
     void memory(const std::string& path, unsigned lines)
     {
         const std::string shown = "peak memory, " + count(lines) + " opened as shown [MiB]";
         const std::string full = "peak memory, " + count(lines) + " all highlighted [MiB]";
-        m_report.set(shown, "floor", memoryOf("floor", path, false));
+        const std::string undone = "peak memory, " + count(lines) + " delete all + undo [MiB]";
+        m_report.set(shown, "floor", memoryOf("floor", path, "shown").peakMiB);
+        m_report.set(full, "floor", m_report.get(shown, "floor"));
+        m_report.set(undone, "floor", m_report.get(shown, "floor"));
+        for (const std::string& name : editorNames()) {
+            m_report.set(shown, name, memoryOf(name, path, "shown").peakMiB);
+            m_report.set(full, name, memoryOf(name, path, "full").peakMiB);
+            m_report.set(undone, name, memoryOf(name, path, "undo").peakMiB);
+        }
+        m_report.note("memory: peak resident size of a child process that loads the file the "
+                      "way a careful host does (QScintilla in 1 MiB appends after SCI_ALLOCATE, "
+                      "QPlainTextEdit from text whose bytes are gone, ours through its load)");
+    }
+
+    // What one line of 39 characters costs: the growth of the peak over a
+    // load of lines that all have that length, divided by their number.
+    void lineMemory(const std::string& path, unsigned lines)
+    {
+        const std::string shown = "a 39-character line opened (" + count(lines) + ") [bytes]";
+        const std::string full = "a 39-character line highlighted (" + count(lines) + ") [bytes]";
+        const auto perLine = [](const Memory& m) { return m.grownKiB * 1024.0 / m.lines; };
+        m_report.set(shown, "floor", perLine(memoryOf("floor", path, "shown")));
         m_report.set(full, "floor", m_report.get(shown, "floor"));
         for (const std::string& name : editorNames()) {
-            m_report.set(shown, name, memoryOf(name, path, false));
-            m_report.set(full, name, memoryOf(name, path, true));
+            m_report.set(shown, name, perLine(memoryOf(name, path, "shown")));
+            m_report.set(full, name, perLine(memoryOf(name, path, "full")));
         }
     }
 
@@ -473,7 +729,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     try {
         if (argc == 5 && std::strcmp(argv[1], "--memory-child") == 0)
-            return bench::memoryChild(argv[2], argv[3], std::strcmp(argv[4], "full") == 0);
+            return bench::memoryChild(argv[2], argv[3], argv[4]);
         if (argc == 6 && std::strcmp(argv[1], "--profile") == 0)
             return bench::profile(argv[2], argv[3], argv[4],
                                   static_cast<unsigned>(std::atoi(argv[5])));

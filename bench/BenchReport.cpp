@@ -64,7 +64,7 @@ void Report::forced(const std::string& editor, const std::string& what)
 void Report::print(std::ostream& out) const
 {
     char line[400];
-    std::snprintf(line, sizeof line, "%-52s %9s", "figure (median)", "ours");
+    std::snprintf(line, sizeof line, "%-62s %9s", "figure (median)", "ours");
     out << line;
     for (const Column& c : peers) {
         std::snprintf(line, sizeof line, " %14s %7s", c.title, "ours/");
@@ -73,7 +73,7 @@ void Report::print(std::ostream& out) const
     out << "\n";
     for (const std::string& figure : m_order) {
         const double ours = get(figure, "ours");
-        std::snprintf(line, sizeof line, "%-52s %9s", figure.c_str(), format(ours).c_str());
+        std::snprintf(line, sizeof line, "%-62s %9s", figure.c_str(), format(ours).c_str());
         out << line;
         for (const Column& c : peers) {
             const double peer = get(figure, c.key);

@@ -1,22 +1,16 @@
 // Our editor: the real widget (ce::CCodeEdit with its view), the VHDL
-// language file from the resources, typing and scrolling through Qt events.
+// language file from the resources, loading, typing and scrolling through
+// the widget as a host and a user drive it.
 #include "bench/BenchEditor.h"
 
 #include "ce/model/CCodeEditModel.h"
-#include "ce/syntax/CLanguageXMLFile.h"
-#include "ce/text/CRichString.h"
 #include "ce/text/CTextDocument.h"
-#include "ce/text/CTextRows.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEdit.h"
 #include "ce/widget/CCodeEditView.h"
 #include "ce/widget/CTextViewer.h"
 
-#include <QScrollBar>
-
-#include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace bench {
 
@@ -47,14 +41,7 @@ public:
         load(path);
         paintNow(&m_edit);
     }
-    std::string forced() const override
-    {
-        std::string how = "highlightLine on every line after the load";
-        if (!m_realLoad)
-            how += " (the model cannot load files yet: the bench reads the language file "
-                   "into the model and fills the document and rows as the model's load will)";
-        return how;
-    }
+    std::string forced() const override { return "highlightLine on every line after the load"; }
 
     unsigned countMatches(const std::string& pattern) override
     {
@@ -73,11 +60,19 @@ public:
         return count;
     }
 
+    void replaceAll(const std::string& what, const std::string& with) override
+    {
+        moveCursor(1, 1);
+        m_edit.replace(ce::string2wstring(what), ce::string2wstring(with), 8);
+    }
+
     QWidget* widget() override { return &m_edit; }
     QWidget* keyTarget() override { return m_view->getTextViewer(); }
     QWidget* paintTarget() override { return m_view->getTextViewer(); }
+    // As a click there: the selection goes, as in the peers.
     void moveCursor(unsigned line, unsigned column) override
     {
+        m_model->doDeactivateSelection();
         m_edit.moveTextCursor(line, column);
     }
     unsigned cursorLine() const override { return m_edit.getCurrentLine(); }
@@ -88,54 +83,11 @@ public:
     }
 
 private:
-    void load(const std::string& path)
-    {
-        if (m_realLoad) {
-            m_edit.load(path);
-            return;
-        }
-        try {
-            m_edit.load(path);
-            m_realLoad = true;
-            return;
-        } catch (const std::logic_error&) {
-            // Not built yet: the stand-in below.
-        }
-        if (!m_languageRead) {
-            ce::CLanguageXMLFile reader(m_model);
-            if (!reader.load(m_model->getLanguagesDir() + "/vhdl.xml"))
-                throw std::runtime_error("cannot read " + m_model->getLanguagesDir() + "/vhdl.xml");
-            m_languageRead = true;
-        }
-        // As the model reads a plain file, line by line: one rich string of
-        // the main style and one row a line, then its observers are told.
-        // The line vector is reserved exactly: an estimate that falls short
-        // doubles it, and the peak holds both copies.
-        const std::string bytes = readFile(path);
-        ce::CTextDocument& document = m_model->getDocument();
-        ce::CTextRows& rows = m_model->getRows();
-        document.clear();
-        rows.clear();
-        document.getLines().reserve(
-            static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-        ce::CTextStyle* main = &m_model->getMainStyle();
-        widenLines(bytes, [&](std::wstring&& line) {
-            document.apptoLine(ce::CRichString(std::move(line), main));
-            rows.addRow(document.getLinesCount(), 1);
-        });
-        if (document.getLinesCount() == 0) {
-            document.apptoLine(ce::CRichString(std::wstring(), main));
-            rows.addRow(1, 1);
-        }
-        m_edit.moveTextCursor(1, 1);
-        m_model->doUpdate();
-    }
+    void load(const std::string& path) { m_edit.load(path); }
 
     ce::CCodeEdit m_edit;
     ce::CCodeEditModel* m_model;
     ce::CCodeEditView* m_view = nullptr;
-    bool m_realLoad = false;
-    bool m_languageRead = false;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // Peer (a): QPlainTextEdit with a QSyntaxHighlighter for the VHDL rules that
-// our language file has: keywords without regard to case, "--" comments and
-// strings.
+// our language file has: keywords without regard to case, "--" comments,
+// strings and "/*" regions. It has no completion.
 #include "bench/BenchEditor.h"
 #include "bench/VhdlCorpus.h"
 
@@ -20,7 +20,9 @@ namespace bench {
 namespace {
 
 // One left-to-right pass of one expression whose alternatives are comment,
-// string and keyword: a "--" inside a string stays a string.
+// string, "/*" and keyword: a "--" inside a string stays a string. A "/*"
+// region open at a block's end is its state (1), as our language file's
+// region rule is.
 class VhdlHighlighter : public QSyntaxHighlighter
 {
 public:
@@ -29,7 +31,7 @@ public:
         QString words;
         for (const std::string& w : vhdlKeywords())
             words += (words.isEmpty() ? "" : "|") + QString::fromLatin1(w.c_str());
-        m_expression = QRegularExpression("(--.*$)|(\"[^\"]*\"?)|\\b(?:" + words + ")\\b",
+        m_expression = QRegularExpression("(--.*$)|(\"[^\"]*\"?)|(/\\*)|\\b(?:" + words + ")\\b",
                                           QRegularExpression::CaseInsensitiveOption);
         m_comment.setForeground(Qt::darkGreen);
         m_string.setForeground(Qt::darkRed);
@@ -43,18 +45,46 @@ protected:
     void highlightBlock(const QString& text) override
     {
         ++calls;
-        QRegularExpressionMatchIterator it = m_expression.globalMatch(text);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
+        setCurrentBlockState(0);
+        qsizetype at = 0;
+        if (previousBlockState() == inRegion && !regionEnd(text, 0, 0, at))
+            return;
+        for (;;) {
+            const QRegularExpressionMatch m = m_expression.match(text, at);
+            if (!m.hasMatch())
+                break;
+            if (m.capturedLength(3)) {
+                if (!regionEnd(text, m.capturedStart(), m.capturedEnd(), at))
+                    return;
+                continue;
+            }
             const QTextCharFormat& format = m.capturedLength(1)   ? m_comment
                                             : m.capturedLength(2) ? m_string
                                                                   : m_keyword;
             setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()),
                       format);
+            at = m.capturedEnd();
         }
     }
 
 private:
+    enum { inRegion = 1 };
+
+    // Formats the region from `start` to its "*/" (searched from `from`)
+    // and moves `at` behind it; false when the region runs past the block.
+    bool regionEnd(const QString& text, qsizetype start, qsizetype from, qsizetype& at)
+    {
+        const qsizetype end = text.indexOf(QLatin1String("*/"), from);
+        if (end < 0) {
+            setFormat(static_cast<int>(start), static_cast<int>(text.size() - start), m_comment);
+            setCurrentBlockState(inRegion);
+            return false;
+        }
+        setFormat(static_cast<int>(start), static_cast<int>(end + 2 - start), m_comment);
+        at = end + 2;
+        return true;
+    }
+
     QRegularExpression m_expression;
     QTextCharFormat m_comment;
     QTextCharFormat m_string;
@@ -116,6 +146,23 @@ public:
         return count;
     }
 
+    void replaceAll(const std::string& what, const std::string& with) override
+    {
+        QTextDocument* document = m_edit.document();
+        const QString text = QString::fromLatin1(what.c_str());
+        const QString replacement = QString::fromLatin1(with.c_str());
+        QTextCursor step(document);
+        step.beginEditBlock();
+        QTextCursor at(document);
+        for (;;) {
+            at = document->find(text, at, QTextDocument::FindCaseSensitively);
+            if (at.isNull())
+                break;
+            at.insertText(replacement);
+        }
+        step.endEditBlock();
+    }
+
     QWidget* widget() override { return &m_edit; }
     QWidget* paintTarget() override { return m_edit.viewport(); }
     void moveCursor(unsigned line, unsigned column) override
@@ -142,12 +189,16 @@ public:
     }
 
 private:
+    // As a careful host loads a file: the bytes go once they are text.
     void load(const std::string& path)
     {
-        const std::string bytes = readFile(path);
+        QString text;
+        {
+            const std::string bytes = readFile(path);
+            text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        }
         m_highlighter->calls = 0;
-        m_edit.setPlainText(
-            QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        m_edit.setPlainText(text);
     }
 
     QPlainTextEdit m_edit;

@@ -1,15 +1,23 @@
-// Peer (b): QScintilla's editor with its VHDL lexer. Built only when the
-// benchmark finds QScintilla.
+// Peer (b): QScintilla's editor with its VHDL lexer, and auto-completion from
+// an API list of the VHDL keywords (as our code assist offers them). Built
+// only when the benchmark finds QScintilla.
 #ifdef CODEEDIT_BENCH_QSCINTILLA
 
 #include "bench/BenchEditor.h"
 
+#include "bench/VhdlCorpus.h"
+
+#include <Qsci/qsciapis.h>
 #include <Qsci/qscilexervhdl.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QCoreApplication>
 #include <QFont>
 
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
 
@@ -22,8 +30,21 @@ public:
     {
         m_lexer.setDefaultFont(benchFont());
         m_lexer.setFont(benchFont());
+        // Completion from the keywords, offered after one typed character.
+        QsciAPIs* apis = new QsciAPIs(&m_lexer); // owned by the lexer
+        for (const std::string& word : vhdlKeywords())
+            apis->add(QString::fromLatin1(word.c_str()));
+        bool prepared = false;
+        QObject::connect(apis, &QsciAPIs::apiPreparationFinished, [&prepared] { prepared = true; });
+        apis->prepare();
+        for (int turn = 0; !prepared && turn < 100000; ++turn)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (!prepared)
+            throw std::runtime_error("QScintilla did not prepare its completion list");
         m_edit.setLexer(&m_lexer);
         m_edit.setUtf8(false);
+        m_edit.setAutoCompletionSource(QsciScintilla::AcsAPIs);
+        m_edit.setAutoCompletionThreshold(1);
         showFixed(&m_edit);
     }
 
@@ -72,6 +93,27 @@ public:
         return count;
     }
 
+    void replaceAll(const std::string& what, const std::string& with) override
+    {
+        m_edit.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS,
+                             static_cast<unsigned long>(QsciScintillaBase::SCFIND_MATCHCASE));
+        m_edit.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+        long from = 0;
+        for (;;) {
+            const long length = m_edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+            m_edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, from);
+            m_edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, length);
+            const long at = m_edit.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET,
+                                                 static_cast<uintptr_t>(what.size()), what.c_str());
+            if (at < 0)
+                break;
+            m_edit.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
+                                 static_cast<uintptr_t>(with.size()), with.c_str());
+            from = m_edit.SendScintilla(QsciScintillaBase::SCI_GETTARGETEND);
+        }
+        m_edit.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    }
+
     QWidget* widget() override { return &m_edit; }
     QWidget* paintTarget() override { return m_edit.viewport(); }
     void moveCursor(unsigned line, unsigned column) override
@@ -94,12 +136,32 @@ public:
     }
 
 private:
-    // As QsciScintilla::setText does it, without the trip through QString.
+    // As a careful host loads a large file: the buffer allocated at the
+    // file's size, then filled in pieces of 1 MiB, so that the whole file is
+    // never held beside the editor's copy; no undo is recorded.
     void load(const std::string& path)
     {
-        const std::string bytes = readFile(path);
-        m_edit.SendScintilla(QsciScintillaBase::SCI_SETTEXT, bytes.c_str());
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                              &std::fclose);
+        if (!file)
+            throw std::runtime_error("cannot open " + path);
+        std::fseek(file.get(), 0, SEEK_END);
+        const long size = std::ftell(file.get());
+        std::fseek(file.get(), 0, SEEK_SET);
+        m_edit.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+        m_edit.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+        m_edit.SendScintilla(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(size));
+        std::vector<char> piece(1 << 20);
+        for (;;) {
+            const std::size_t got = std::fread(piece.data(), 1, piece.size(), file.get());
+            if (got == 0)
+                break;
+            m_edit.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(got),
+                                 piece.data());
+        }
+        m_edit.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
         m_edit.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        m_edit.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
     }
 
     QsciLexerVHDL m_lexer; // outlives the editor that uses it
