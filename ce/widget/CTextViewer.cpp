@@ -90,6 +90,14 @@ struct CTextViewer::Impl
 
     void paint(const QRect& r);
     void drawCaret(QPainter& painter, int cx, int cy) const;
+
+    // What a change of focus repaints: the caret's cell on its band, and
+    // the bracket frame, which shows with the caret.
+    void updateFocusArea()
+    {
+        owner->update(bandRect());
+        owner->update(bracketRect());
+    }
 };
 
 CTextViewer::CTextViewer(QWidget* parent, CCodeEditModel* model, CCoordinateConverter* converter)
@@ -340,25 +348,25 @@ void CTextViewer::Impl::drawCaret(QPainter& painter, int cx, int cy) const
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void CTextViewer::focusInEvent(QFocusEvent* event)
+// The frame's own focus handlers repaint the whole viewer; only the caret
+// (and the band it stands on) looks different with or without the focus.
+void CTextViewer::focusInEvent(QFocusEvent*)
 {
-    QFrame::focusInEvent(event);
     qtu::guarded("CTextViewer::focusInEvent", [this] {
         const int t = QApplication::cursorFlashTime();
         if (t >= 1)
             d->flashTimer->start(std::max(1, t / 2));
+        d->updateFocusArea();
     });
 }
 
-void CTextViewer::focusOutEvent(QFocusEvent* event)
+void CTextViewer::focusOutEvent(QFocusEvent*)
 {
     qtu::guarded("CTextViewer::focusOutEvent", [this] {
         d->flashTimer->stop();
         hideCursor();
-        update(d->caretRect());
-        update(d->bracketRect());
+        d->updateFocusArea();
     });
-    QFrame::focusOutEvent(event);
 }
 
 bool CTextViewer::focusNextPrevChild(bool)

@@ -341,3 +341,35 @@ TEST_F(ViewFixture, ANewLineRepaintsTheRowsBelowIt)
 }
 
 } // namespace
+
+namespace {
+
+// A completion pop-up takes the focus and gives it back: that must not
+// repaint every row, only the caret's band.
+TEST_F(ViewFixture, AFocusChangeRepaintsOnlyTheCaretBand)
+{
+    std::wstring text;
+    for (int i = 0; i < 40; ++i)
+        text += L"some text\n";
+    setText(text);
+    model->doMoveTextCursor(3, 5, 0);
+    auto* other = new QWidget(window.get());
+    other->setGeometry(0, 0, 1, 1);
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->show();
+    window->activateWindow();
+    viewer()->setFocus();
+    QTest::qWait(20);
+    ASSERT_TRUE(viewer()->hasFocus());
+
+    const QRect row3(0, 2 * lh(), viewer()->width(), lh());
+    const QRegion out = paintedBy(viewer(), [other] { other->setFocus(); });
+    ASSERT_FALSE(viewer()->hasFocus());
+    EXPECT_FALSE(out.isEmpty());
+    EXPECT_TRUE(row3.contains(out.boundingRect())) << out.boundingRect().height();
+    const QRegion in = paintedBy(viewer(), [this] { viewer()->setFocus(); });
+    ASSERT_TRUE(viewer()->hasFocus());
+    EXPECT_TRUE(row3.contains(in.boundingRect())) << in.boundingRect().height();
+}
+
+} // namespace
