@@ -37,9 +37,9 @@ std::unique_ptr<Bytef, FreeDeleter> allocateBuffer(std::size_t size)
     return buffer;
 }
 
-[[noreturn]] void throwSystemError(int error)
+[[noreturn]] void throwFileError(const std::string& what, const std::string& name, int error)
 {
-    throw std::runtime_error(platform::errorText(error));
+    throw std::runtime_error(platform::fileErrorText(what, name, error));
 }
 
 } // namespace
@@ -95,20 +95,22 @@ void writeEncryptedFile(const boost::filesystem::path& path, const std::string& 
         throw std::runtime_error("Compressing error.");
     scrambleBytes(data.begin(), data.end());
 
-    const SaveResult saved = saveFileSafely(nativePath(path), data);
+    const std::string name = nativePath(path);
+    const SaveResult saved = saveFileSafely(name, data);
     if (saved.stage != SaveStage::Done)
-        throwSystemError(saved.error);
+        throwFileError("", name, saved.error);
 }
 
 void readEncryptedFile(const boost::filesystem::path& path, std::string& out)
 {
-    if (!isExistingFile(path))
-        throw std::runtime_error("File doesn't exist");
     // Read, not mapped: a file cut short by another process while it is
     // read must not fault this one.
+    const std::string name = nativePath(path);
     std::string data;
-    if (!platform::readWholeFile(nativePath(path), data))
-        throwSystemError(errno);
+    if (!platform::readWholeFile(name, data)) {
+        const int error = errno;
+        throwFileError(isExistingFile(path) ? "" : "File doesn't exist", name, error);
+    }
     if (data.size() < 4)
         throw std::runtime_error("Decompressing error.");
     scrambleBytes(data.begin(), data.end());

@@ -41,13 +41,15 @@ template <class Iterator> void scrambleBytes(Iterator first, Iterator last)
 
 // Writes the file through a temporary file in the same folder that replaces
 // the target only once every byte is written: a failure throws
-// std::runtime_error and leaves the old file as it was.
+// std::runtime_error ("<file>: <the system's reason>", or a compression
+// error) and leaves the old file as it was.
 CODEEDIT_EXPORT void writeEncryptedFile(const boost::filesystem::path& path,
                                         const std::string& text);
 
 // Assigns the file's text to out; out is untouched when it throws
-// ("File doesn't exist", "Decompressing error.", "Not enough memory." or the
-// system's text for a file that cannot be read).
+// ("File doesn't exist: <file>: <reason>", "<file>: <reason>" for a file
+// that is there but cannot be read, "Decompressing error." or "Not enough
+// memory.").
 CODEEDIT_EXPORT void readEncryptedFile(const boost::filesystem::path& path, std::string& out);
 
 // The zlib stream of the text (default level) and its 4-byte length; "" when

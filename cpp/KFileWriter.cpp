@@ -8,18 +8,15 @@
 
 namespace cpp {
 
-namespace {
-
-[[noreturn]] void throwError(int error)
-{
-    throw std::runtime_error(platform::errorText(error));
-}
-
-} // namespace
-
 struct KFileWriter::Impl
 {
+    std::string name;
     std::FILE* file = nullptr;
+
+    [[noreturn]] void throwError(int error) const
+    {
+        throw std::runtime_error(platform::fileErrorText("", name, error));
+    }
 
     std::FILE* open() const
     {
@@ -31,9 +28,10 @@ struct KFileWriter::Impl
 
 KFileWriter::KFileWriter(const std::string& name) : d(new Impl)
 {
+    d->name = name;
     d->file = std::fopen(name.c_str(), "w");
     if (d->file == nullptr)
-        throwError(errno);
+        d->throwError(errno);
 }
 
 KFileWriter::~KFileWriter()
@@ -45,13 +43,13 @@ KFileWriter::~KFileWriter()
 void KFileWriter::putChar(char c)
 {
     if (std::putc(static_cast<unsigned char>(c), d->open()) == EOF)
-        throwError(errno);
+        d->throwError(errno);
 }
 
 void KFileWriter::write(const void* buffer, std::size_t count)
 {
     if (count > 0 && std::fwrite(buffer, 1, count, d->open()) != count)
-        throwError(errno);
+        d->throwError(errno);
 }
 
 void KFileWriter::putString(const std::string& text)
@@ -66,7 +64,7 @@ void KFileWriter::close()
     std::FILE* file = d->file;
     d->file = nullptr;
     if (std::fclose(file) != 0)
-        throwError(errno);
+        d->throwError(errno);
 }
 
 } // namespace cpp

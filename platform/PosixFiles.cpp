@@ -250,4 +250,9 @@ std::string errorText(int error)
     return ::strerror_r(error, buffer, sizeof buffer);
 }
 
+std::string fileErrorText(const std::string& what, const std::string& name, int error)
+{
+    return (what.empty() ? std::string() : what + ": ") + name + ": " + errorText(error);
+}
+
 } // namespace platform

@@ -70,4 +70,8 @@ bool readFileBlocks(const std::string& name,
 // The system's message for an errno value.
 std::string errorText(int error);
 
+// The text of an error about a file: "<what>: <name>: <the system's message
+// for error>", or "<name>: <message>" when what is empty.
+std::string fileErrorText(const std::string& what, const std::string& name, int error);
+
 } // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/PosixProcess.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
+#include <dlfcn.h>
+#include <link.h>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +22,23 @@ std::string executablePath()
             return std::string(buffer.data(), static_cast<std::size_t>(n));
         buffer.resize(buffer.size() * 2); // the name may have been cut: ask again
     }
+}
+
+std::string modulePath(const void* address)
+{
+    Dl_info info;
+    link_map* module = nullptr;
+    if (::dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) == 0 ||
+        module == nullptr)
+        return std::string(); // in no loaded module
+    if (module->l_name == nullptr || module->l_name[0] == '\0')
+        return executablePath(); // the executable's own entry has no name
+    char* resolved = ::realpath(module->l_name, nullptr);
+    if (resolved == nullptr)
+        return std::string();
+    std::string path(resolved);
+    std::free(resolved);
+    return path;
 }
 
 namespace {

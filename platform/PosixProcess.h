@@ -10,6 +10,11 @@ namespace platform {
 // cannot be had (no /proc).
 std::string executablePath();
 
+// The file of the loaded module (executable or shared library) that holds
+// the address, links resolved; "" when no module holds it or its file cannot
+// be had.
+std::string modulePath(const void* address);
+
 // The effective user's logon name from the password database; "" when the
 // user has no entry.
 std::string currentUserName();

@@ -8,6 +8,7 @@
 #include "cpp/SafeSave.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <ios>
 
@@ -50,9 +51,9 @@ void writeSafely(const std::string& path, const std::string& bytes)
 {
     const cpp::SaveResult saved = cpp::saveFileSafely(path, bytes);
     if (saved.stage == cpp::SaveStage::Open)
-        throw std::ios_base::failure("open error");
+        throw fileFailure("open error", path, saved.error);
     if (saved.stage != cpp::SaveStage::Done)
-        throw std::ios_base::failure("write error");
+        throw fileFailure("write error", path, saved.error);
 }
 
 // Gathers a file's lines for the document and tells a CR LF file: one whose
@@ -123,7 +124,7 @@ CDocumentFile::Contents CDocumentFile::read(const std::string& path, bool encryp
     } else if (!readFileLines(
                    path, [&collect](std::size_t count) { collect.reserve(count); },
                    std::ref(collect), contents.finalLineEnd)) {
-        throw std::ios_base::failure("open error");
+        throw fileFailure("open error", path, errno);
     }
     // The encrypted format always writes LF.
     contents.crLf = collect.finish(contents.finalLineEnd) && !encrypted;

@@ -1,7 +1,9 @@
 #include "ce/model/CLanguages.h"
 
 #include "ce/text/TextConversions.h"
+#include "ce/text/TextFiles.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace ce {
@@ -26,7 +28,15 @@ void CLanguages::select(const std::string& name, const std::function<void()>& dr
     if (!CLanguageXMLFile::isLanguageName(name))
         throw std::invalid_argument("Bad language name");
     m_language = name;
-    m_languageFile.load(m_languagesDir + "/" + name + ".xml", dropPrevious);
+    const std::string file = m_languagesDir + "/" + name + ".xml";
+    if (!m_languageFile.load(file, dropPrevious)) {
+        // A file that is there but broken leaves the previous highlighting;
+        // one that cannot be read is an error the host must hear of (a
+        // wrong or missing resource folder).
+        std::string bytes;
+        if (!readFileBytes(file, bytes))
+            throw fileFailure("open error", file, errno);
+    }
     const std::string folder = m_templatesDir + "/" + name;
     m_templates.load(folder);
     m_keywords.load(folder + "/" + name + ".cpl");

@@ -35,7 +35,9 @@ public:
 
     const std::string& getLanguage() const { return m_language; }
     // Makes the name the current language, then reads its language file and
-    // its templates and keyword list. dropPrevious runs once the language
+    // its templates and keyword list. A language file or keyword list that
+    // cannot be read throws std::ios_base::failure "open error: <file>:
+    // <reason>", the steps before it done. dropPrevious runs once the language
     // file has been read in full, before its styles and rules are reported,
     // so a missing or broken file keeps the previous ones.
     void select(const std::string& name, const std::function<void()>& dropPrevious);

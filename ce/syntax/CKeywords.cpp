@@ -4,6 +4,7 @@
 #include "ce/text/TextFiles.h"
 #include "cpp/FileSystem.h"
 
+#include <cerrno>
 #include <ios>
 
 namespace ce {
@@ -21,7 +22,7 @@ void CKeywords::load(const std::string& path)
 {
     std::string bytes;
     if (!readFileBytes(path, bytes))
-        throw std::ios_base::failure("open error");
+        throw fileFailure("open error", path, errno);
     std::vector<std::wstring> keywords;
     forEachLine(bytes, [&](const char* data, std::size_t size) {
         if (size > 0 && data[size - 1] == '\r')

@@ -20,8 +20,8 @@ public:
 
     // Replaces the list with the file's keywords: every line split at every
     // space, each piece (empty ones included) one keyword, in file order.
-    // A file that cannot be read throws std::ios_base::failure "open error"
-    // and leaves the list as it was.
+    // A file that cannot be read throws std::ios_base::failure "open error:
+    // <path>: <reason>" and leaves the list as it was.
     void load(const std::string& path);
 
     // Appends to result every keyword that begins with prefix (compared

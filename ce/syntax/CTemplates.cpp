@@ -10,6 +10,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <ios>
 #include <set>
 
@@ -33,9 +34,10 @@ struct CTemplates::Impl
 
     void readTemplate(const fs::path& file)
     {
+        const std::string name = cpp::nativePath(file);
         std::string bytes;
-        if (!readFileBytes(cpp::nativePath(file), bytes))
-            throw std::ios_base::failure("template file open error");
+        if (!readFileBytes(name, bytes))
+            throw fileFailure("template file open error", name, errno);
         std::vector<std::wstring> lines;
         forEachLine(bytes, [&](const char* data, std::size_t size) {
             if (lines.size() >= 3)

@@ -25,8 +25,8 @@ public:
     // held. Otherwise they are replaced by the folder's, each folder's
     // entries taken in the order of their names and a subfolder's templates
     // taken where it stands. A template file that cannot be read throws
-    // std::ios_base::failure "template file open error"; the templates read
-    // before it stay. File-system errors pass unchanged.
+    // std::ios_base::failure "template file open error: <file>: <reason>";
+    // the templates read before it stay. File-system errors pass unchanged.
     void load(const std::string& directory);
 
     // Appends every template whose keyword begins with prefix, in load order.

@@ -7,6 +7,13 @@
 
 namespace ce {
 
+std::ios_base::failure fileFailure(const std::string& what, const std::string& path, int error)
+{
+    const std::error_code code = error != 0 ? std::error_code(error, std::generic_category())
+                                            : std::make_error_code(std::io_errc::stream);
+    return std::ios_base::failure(what + ": " + path, code);
+}
+
 bool readFileBytes(const std::string& path, std::string& bytes)
 {
     return platform::readWholeFile(path, bytes);

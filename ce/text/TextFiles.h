@@ -5,9 +5,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <ios>
 #include <string>
 
 namespace ce {
+
+// The error a file that cannot be opened, read or written raises: what()
+// is "<what>: <path>: <the system's message>", code() the system's error
+// (errno; 0 stands for a stream error).
+std::ios_base::failure fileFailure(const std::string& what, const std::string& path, int error);
 
 // The whole file; false (errno set) when it cannot be opened or read, a
 // folder included.

@@ -179,12 +179,15 @@ TEST(EncryptedText, DamagedFilesThrowAndKeepTheOutput)
     EXPECT_EQ(out, text);
 }
 
-TEST(EncryptedText, MissingFileAndDirectoryDoNotExist)
+TEST(EncryptedText, MissingFileAndDirectoryDoNotExistAndTheErrorNamesThem)
 {
     TempFolder folder;
     std::string out = "kept";
-    EXPECT_EQ(expectReadError(folder.file("missing.vuza"), out), "File doesn't exist");
-    EXPECT_EQ(expectReadError(folder.path().string(), out), "File doesn't exist");
+    const std::string missing = folder.file("missing.vuza");
+    EXPECT_EQ(expectReadError(missing, out),
+              "File doesn't exist: " + missing + ": No such file or directory");
+    EXPECT_EQ(expectReadError(folder.path().string(), out),
+              "File doesn't exist: " + folder.path().string() + ": Is a directory");
     EXPECT_EQ(out, "kept");
 }
 
@@ -225,8 +228,13 @@ TEST(EncryptedText, FailedWriteKeepsTheOldFileAndThrows)
 TEST(EncryptedText, WriteThatCannotOpenThrows)
 {
     TempFolder folder;
-    EXPECT_THROW(cpp::writeEncryptedFile(folder.file("no/such/folder/doc.vuza"), "x"),
-                 std::runtime_error);
+    const std::string target = folder.file("no/such/folder/doc.vuza");
+    try {
+        cpp::writeEncryptedFile(target, "x");
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(target + ": No such file or directory", e.what());
+    }
     // A directory in the target's place is not replaced.
     boost::filesystem::create_directory(folder.file("dir.vuza"));
     EXPECT_THROW(cpp::writeEncryptedFile(folder.file("dir.vuza"), "x"), std::runtime_error);

@@ -409,7 +409,13 @@ TEST(FileWriter, WritesAndReportsFailures)
     }
     EXPECT_EQ(TempFolder::read(file), std::string("abcd\0e", 6));
 
-    EXPECT_THROW(cpp::KFileWriter(folder.file("no/such/dir/out")), std::runtime_error);
+    const std::string missing = folder.file("no/such/dir/out");
+    try {
+        cpp::KFileWriter writer(missing);
+        ADD_FAILURE() << "opened in a missing folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(missing + ": No such file or directory", e.what());
+    }
 
     // A full device fails at the latest when the writer closes.
     bool threw = false;
@@ -419,7 +425,7 @@ TEST(FileWriter, WritesAndReportsFailures)
         writer.close();
     } catch (const std::runtime_error& e) {
         threw = true;
-        EXPECT_EQ(std::string(e.what()), "No space left on device");
+        EXPECT_EQ(std::string(e.what()), "/dev/full: No space left on device");
     }
     EXPECT_TRUE(threw);
 }

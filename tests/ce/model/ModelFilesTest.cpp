@@ -10,6 +10,7 @@
 #include "ce/syntax/CTemplates.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRows.h"
+#include "ce/text/CTextStyles.h"
 #include "cpp/EncryptedFile.h"
 #include "tests/TestSupport.h"
 #include "tests/cpp/TempFolder.h"
@@ -283,7 +284,9 @@ TEST_F(LanguageCopies, AMissingKeywordListFailsTheLoadBeforeTheTextChanges)
     model.doInsertText(L"kept", 1, 1, 0);
     const std::string path = folder.write("a.vhd", "new\n");
     const std::string failure = failureOf([&] { model.doLoadFromFile(path); });
-    EXPECT_TRUE(startsWith(failure, "open error")) << failure;
+    EXPECT_EQ("open error: " + folder.file("templates") +
+                  "/vhdl/vhdl.cpl: No such file or directory",
+              failure);
     EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
     // The language is set already, so a second load goes through.
     EXPECT_EQ("vhdl", model.getLanguage());
@@ -291,22 +294,48 @@ TEST_F(LanguageCopies, AMissingKeywordListFailsTheLoadBeforeTheTextChanges)
     EXPECT_EQ(std::vector<std::wstring>{L"new"}, lines());
 }
 
-TEST_F(LanguageCopies, ALoadThatCannotReadTheFileKeepsTheText)
+TEST_F(LanguageCopies, AMissingLanguageFileFailsTheLoadAndNamesTheFile)
 {
+    model.setLanguagesDir(folder.file("nowhere"));
     model.doInsertText(L"kept", 1, 1, 0);
     const std::string failure =
-        failureOf([&] { model.doLoadFromFile(folder.file("missing.txt")); });
-    EXPECT_TRUE(startsWith(failure, "open error")) << failure;
-    EXPECT_TRUE(startsWith(failureOf([&] { model.doLoadFromFile(folder.file("")); }),
-                           "open error")); // a folder
+        failureOf([&] { model.doLoadFromFile(folder.write("a.vhd", "new\n")); });
+    EXPECT_EQ("open error: " + folder.file("nowhere") + "/vhdl.xml: No such file or directory",
+              failure);
+    EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
+}
+
+TEST_F(LanguageCopies, ABrokenLanguageFileIsNoErrorAndKeepsThePreviousRules)
+{
+    folder.write("templates/vhdl/vhdl.cpl", "begin end");
+    fs::copy_file(fs::path(testsupport::resourceDir()) / "languages" / "tcl.xml",
+                  folder.path() / "languages" / "tcl.xml");
+    fs::create_directories(folder.path() / "templates" / "tcl");
+    folder.write("templates/tcl/tcl.cpl", "proc");
+    model.setLanguage("tcl");
+    folder.write("languages/vhdl.xml", "<language><broken");
+    model.setLanguage("vhdl");
+    EXPECT_EQ("vhdl", model.getLanguage());
+    EXPECT_GT(model.getStyles().size(), 1u); // tcl's styles stay
+}
+
+TEST_F(LanguageCopies, ALoadThatCannotReadTheFileKeepsTheTextAndNamesTheFile)
+{
+    model.doInsertText(L"kept", 1, 1, 0);
+    const std::string missing = folder.file("missing.txt");
+    EXPECT_EQ("open error: " + missing + ": No such file or directory",
+              failureOf([&] { model.doLoadFromFile(missing); }));
+    EXPECT_EQ("open error: " + folder.file("") + ": Is a directory",
+              failureOf([&] { model.doLoadFromFile(folder.file("")); }));
     EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
 }
 
 TEST_F(FilesFixture, AnEncryptedLoadThatFailsKeepsTheText)
 {
     model.doInsertText(L"kept", 1, 1, 0);
-    EXPECT_EQ("File doesn't exist",
-              failureOf([&] { model.doLoadFromFile(folder.file("missing.vuza")); }));
+    const std::string missing = folder.file("missing.vuza");
+    EXPECT_EQ("File doesn't exist: " + missing + ": No such file or directory",
+              failureOf([&] { model.doLoadFromFile(missing); }));
     EXPECT_EQ("Decompressing error.",
               failureOf([&] { model.doLoadFromFile(folder.write("plain.vuza", "plain\n")); }));
     EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());

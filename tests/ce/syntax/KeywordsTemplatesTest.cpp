@@ -9,6 +9,7 @@
 
 #include <ios>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ce::CKeywords;
@@ -64,12 +65,16 @@ TEST(CKeywords, AMissingFileFailsAndKeepsTheList)
     TempFolder folder;
     CKeywords keywords;
     keywords.load(folder.write("k.cpl", "one two"));
-    for (const std::string& bad : {folder.file("missing.cpl"), folder.path().string()}) {
+    const std::pair<std::string, std::string> failures[] = {
+        {folder.file("missing.cpl"), "No such file or directory"},
+        {folder.path().string(), "Is a directory"},
+    };
+    for (const auto& bad : failures) {
         try {
-            keywords.load(bad);
-            ADD_FAILURE() << bad;
+            keywords.load(bad.first);
+            ADD_FAILURE() << bad.first;
         } catch (const std::ios_base::failure& e) {
-            EXPECT_EQ(0u, std::string(e.what()).rfind("open error", 0)) << e.what();
+            EXPECT_EQ("open error: " + bad.first + ": " + bad.second, e.what());
         }
     }
     EXPECT_EQ((Words{L"one", L"two"}), keywords.getAll());
@@ -128,7 +133,9 @@ TEST_F(TemplateFolder, AMissingFolderKeepsTheTemplatesAndABrokenFileStopsTheLoad
         templates.load(folder.path().string());
         ADD_FAILURE() << "a dangling template file was read";
     } catch (const std::ios_base::failure& e) {
-        EXPECT_EQ(0u, std::string(e.what()).rfind("template file open error", 0)) << e.what();
+        EXPECT_EQ("template file open error: " + folder.file("an.tpl") +
+                      ": No such file or directory",
+                  e.what());
     }
     EXPECT_EQ(std::vector<std::wstring>{L"a.tpl"}, namesOf(templates)); // read before it
 }

@@ -5,6 +5,7 @@
 #include "ce/model/CCodeEditModel.h"
 #include "ce/text/TextConversions.h"
 #include "cpp/EncryptedFile.h"
+#include "tests/TestSupport.h"
 #include "tests/cpp/FileSizeLimit.h"
 #include "tests/cpp/TempFolder.h"
 
@@ -146,8 +147,40 @@ TEST(CCodeEditFiles, SavingIntoAMissingFolderFailsWithOpenError)
             edit.save(folder.file("missing/doc.txt"), format);
             ADD_FAILURE() << "saved into a missing folder";
         } catch (const std::ios_base::failure& e) {
-            EXPECT_EQ(0u, std::string(e.what()).rfind("open error", 0)) << e.what();
+            EXPECT_EQ("open error: " + folder.file("missing/doc.txt") +
+                          ": No such file or directory",
+                      e.what());
         }
+    }
+}
+
+// A host whose resource folders are wrong or missing hears which file is
+// missing, and the document is not opened.
+TEST(CCodeEditFiles, AMissingResourceFolderFailsTheLoadNamingTheMissingFile)
+{
+    TempFolder folder;
+    const std::string file = folder.write("a.vhd", "entity e is\nend;\n");
+    const std::string resources = testsupport::resourceDir();
+    struct Case
+    {
+        std::string languages, templates, missing;
+    };
+    const Case cases[] = {
+        {folder.file("languages"), resources + "/templates", folder.file("languages/vhdl.xml")},
+        {resources + "/languages", folder.file("templates"),
+         folder.file("templates/vhdl/vhdl.cpl")},
+    };
+    for (const Case& c : cases) {
+        CCodeEdit edit(nullptr);
+        edit.setLanguagesDir(c.languages);
+        edit.setTemplatesDir(c.templates);
+        try {
+            edit.load(file);
+            ADD_FAILURE() << "loaded without " << c.missing;
+        } catch (const std::ios_base::failure& e) {
+            EXPECT_EQ("open error: " + c.missing + ": No such file or directory", e.what());
+        }
+        EXPECT_EQ(L"", edit.getModel()->doGetAllText());
     }
 }
 
