@@ -15,7 +15,6 @@
 #include "ce/text/CTextSelection.h"
 #include "ce/widget/CCodeEditExecutor.h"
 #include "ce/widget/CCodeEditView.h"
-#include "ce/widget/CFindDialog.h"
 #include "ce/widget/CGoToDialog.h"
 #include "ce/widget/ICodeEditObserver.h"
 #include "cpp/ModulePaths.h"
@@ -401,16 +400,12 @@ void CCodeEdit::invokeGoToDialog()
 
 void CCodeEdit::invokeFindDialog()
 {
-    CFindDialog* dialog = CFindDialog::create(this, d->controler());
-    dialog->hideReplace();
-    dialog->show();
+    d->view->showFindDialog(false);
 }
 
 void CCodeEdit::invokeReplaceDialog()
 {
-    CFindDialog* dialog = CFindDialog::create(this, d->controler());
-    dialog->showReplace();
-    dialog->show();
+    d->view->showFindDialog(true);
 }
 
 void CCodeEdit::setLanguagesDir(const std::string& folder)

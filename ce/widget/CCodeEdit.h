@@ -109,7 +109,8 @@ public:
     void setLanguagesDir(const std::string& folder);
     void setTemplatesDir(const std::string& folder);
 
-    // Dialogs.
+    // Dialogs. The find and replace entries show the widget's one find
+    // dialog, with its replace part hidden or shown.
     void invokeGoToDialog();
     void invokeFindDialog();
     void invokeReplaceDialog();

@@ -7,7 +7,6 @@
 #include "ce/model/ICodeEditControler.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/TextConversions.h"
-#include "ce/widget/CFindDialog.h"
 #include "ce/widget/CGoToDialog.h"
 #include "ce/widget/CMarkersViewer.h"
 
@@ -18,9 +17,10 @@
 namespace ce {
 
 CCodeEditKeys::CCodeEditKeys(CCodeEditModel* model, ICodeEditControler* controler,
-                             QWidget* dialogParent, std::function<void()> offerCodeAssist)
+                             QWidget* dialogParent, std::function<void()> offerCodeAssist,
+                             std::function<void()> showFindDialog)
     : m_model(model), m_controler(controler), m_dialogParent(dialogParent),
-      m_offerCodeAssist(std::move(offerCodeAssist))
+      m_offerCodeAssist(std::move(offerCodeAssist)), m_showFindDialog(std::move(showFindDialog))
 {
 }
 
@@ -102,12 +102,9 @@ void CCodeEditKeys::handleControlKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_I:
         m_controler->onMakeOpositeCaseText();
         break;
-    case Qt::Key_F: {
-        CFindDialog* dialog = CFindDialog::create(m_dialogParent, m_controler);
-        dialog->hideReplace();
-        dialog->show();
+    case Qt::Key_F:
+        m_showFindDialog();
         break;
-    }
     case Qt::Key_H:
         m_controler->onInvokeReplaceDialog();
         break;

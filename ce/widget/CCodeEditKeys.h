@@ -18,10 +18,10 @@ class ICodeEditControler;
 class CCodeEditKeys
 {
 public:
-    // The find and go-to dialogs open over dialogParent; offerCodeAssist
-    // opens the code-assist list at the cursor.
+    // The go-to dialog opens over dialogParent; offerCodeAssist opens the
+    // code-assist list at the cursor, showFindDialog the find dialog.
     CCodeEditKeys(CCodeEditModel* model, ICodeEditControler* controler, QWidget* dialogParent,
-                  std::function<void()> offerCodeAssist);
+                  std::function<void()> offerCodeAssist, std::function<void()> showFindDialog);
     CCodeEditKeys(const CCodeEditKeys&) = delete;
     CCodeEditKeys& operator=(const CCodeEditKeys&) = delete;
 
@@ -37,6 +37,7 @@ private:
     ICodeEditControler* m_controler;
     QWidget* m_dialogParent;
     std::function<void()> m_offerCodeAssist;
+    std::function<void()> m_showFindDialog;
 };
 
 } // namespace ce

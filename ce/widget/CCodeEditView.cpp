@@ -17,6 +17,7 @@
 #include "ce/widget/CCodeEditPrinter.h"
 #include "ce/widget/CCoordinateConverter.h"
 #include "ce/widget/CDefaultContextMenuProvider.h"
+#include "ce/widget/CFindDialog.h"
 #include "ce/widget/CLinesViewer.h"
 #include "ce/widget/CMarkersViewer.h"
 #include "ce/widget/CTextViewer.h"
@@ -33,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -65,6 +67,9 @@ struct CCodeEditView::Impl : public CCodeEditModelObserver, public CMarkersObser
     IContextMenuProvider* contextMenuProvider = nullptr;
     CCodeAssistDialog* codeAssist = nullptr;
     std::unique_ptr<CCodeEditKeys> keys;
+    // The find dialog, a child window that frees its handle when it goes.
+    CFindDialog* findDialog = nullptr;
+    QPointer<QWidget> findWindow;
 
     // The text's size as last announced: rows and widest row in columns.
     unsigned rows = 1;
@@ -182,8 +187,9 @@ CCodeEditView::CCodeEditView(QWidget* parent, ICodeEditControler* controler, CCo
     d->grid->addLayout(d->gutterBox, 1, 0);
 
     d->codeAssist = new CCodeAssistDialog(controler, this);
-    d->keys = std::make_unique<CCodeEditKeys>(model, controler, this,
-                                              [impl = d.get()] { impl->offerCodeAssist(); });
+    d->keys = std::make_unique<CCodeEditKeys>(
+        model, controler, this, [impl = d.get()] { impl->offerCodeAssist(); },
+        [this] { showFindDialog(false); });
     d->autoScrollTimer = new QTimer(this);
     d->setScrollRanges(1, 1);
 
@@ -214,6 +220,19 @@ CCodeEditView::~CCodeEditView()
     d->markerGutter = nullptr;
     delete d->viewer;
     d->viewer = nullptr;
+}
+
+void CCodeEditView::showFindDialog(bool replace)
+{
+    if (d->findWindow.isNull()) {
+        d->findDialog = CFindDialog::create(this, d->controler);
+        d->findWindow = d->findDialog->widget();
+    }
+    if (replace)
+        d->findDialog->showReplace();
+    else
+        d->findDialog->hideReplace();
+    d->findDialog->show();
 }
 
 void CCodeEditView::print()

@@ -36,6 +36,11 @@ public:
     // Prints on the given printer without asking.
     void print(QPrinter& printer);
 
+    // Shows the view's one find dialog, built on first use, with its replace
+    // part shown or hidden; its fields stay as the user left them. It goes
+    // with the view.
+    void showFindDialog(bool replace);
+
     // Null returns to the default (no menu).
     void setContextMenuProvider(IContextMenuProvider* provider);
 

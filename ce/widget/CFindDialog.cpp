@@ -23,7 +23,6 @@ struct CFindDialog::Impl : public ceFindDialog
     Impl(CFindDialog* owner, QWidget* parent, ICodeEditControler* controler)
         : ceFindDialog(parent, "FindDialog"), owner(owner), controler(controler)
     {
-        setAttribute(Qt::WA_DeleteOnClose);
         hideReplace();
     }
 
@@ -157,6 +156,11 @@ bool CFindDialog::show()
     d->raise();
     d->activateWindow();
     return true;
+}
+
+QWidget* CFindDialog::widget() const
+{
+    return d;
 }
 
 void CFindDialog::onFindClick()

@@ -14,9 +14,10 @@ class CFindDialog
 public:
     // A new dialog with empty fields and every option off, replace part
     // hidden. The window is a child of the parent; the handle lives exactly
-    // as long as the window: closing the window (Cancel included) or
-    // destroying the parent frees both, and so does deleting the handle.
-    // The controler must outlive the dialog.
+    // as long as the window: destroying the parent frees both, and so does
+    // deleting the handle. Cancel and closing only hide the window, which
+    // keeps its fields for the next show. The controler must outlive the
+    // dialog.
     static CFindDialog* create(QWidget* parent, ICodeEditControler* controler);
     CFindDialog(QWidget* parent, ICodeEditControler* controler);
     virtual ~CFindDialog();
@@ -25,8 +26,10 @@ public:
 
     void showReplace();
     void hideReplace();
-    // Shows the window; true.
+    // Shows the window again and raises it; true.
     bool show();
+    // The dialog's window.
+    QWidget* widget() const;
 
     // The buttons' actions.
     void onFindClick();

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -225,17 +226,22 @@ TEST_F(FindDialogTest, FindAndReplaceFormsShowTheirParts)
     EXPECT_TRUE(controler.calls.empty());
 }
 
-TEST_F(FindDialogTest, CancelClosesAndFreesTheDialog)
+TEST_F(FindDialogTest, CancelHidesTheDialogWhichGoesWithItsParent)
 {
     handle->show();
     QApplication::processEvents();
+    form->d_findEdit->setText("kept");
     form->d_cancel->click();
     EXPECT_FALSE(form->isVisible());
     flushDeletes();
-    EXPECT_TRUE(findDialogsOf(parent.get()).empty());
-    // A dialog still open goes with its parent (ASan reports a leaked handle).
-    ce::CFindDialog::create(parent.get(), &controler)->show();
+    ASSERT_EQ(1u, findDialogsOf(parent.get()).size());
+    handle->show();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QStringLiteral("kept"), form->d_findEdit->text());
+    // Dialog and handle go with the parent (ASan reports a leaked handle).
+    QPointer<ce::ceFindDialog> window(form);
     parent.reset();
+    EXPECT_TRUE(window.isNull());
 }
 
 // A failing command (here: the controler throws) must not reach the event
@@ -260,29 +266,88 @@ TEST(FindDialog, AFailingSearchStaysInTheDialog)
 
 // ---- the widget's and the view's entries ----------------------------------
 
-TEST(FindDialog, WidgetOpensDialogsThatCallItsControler)
+TEST(FindDialog, WidgetOpensADialogThatCallsItsControler)
 {
     RecordingControler controler;
     ce::CCodeEdit edit(nullptr, &controler);
     edit.invokeFindDialog();
-    edit.invokeReplaceDialog();
     auto dialogs = findDialogsOf(&edit);
-    ASSERT_EQ(2u, dialogs.size()); // every invocation opens a new dialog
-    ce::ceFindDialog* find = dialogs[0]->d_replace->isHidden() ? dialogs[0] : dialogs[1];
-    ce::ceFindDialog* replace = find == dialogs[0] ? dialogs[1] : dialogs[0];
-    EXPECT_TRUE(find->isVisible());
-    EXPECT_TRUE(replace->isVisible());
-    EXPECT_TRUE(find->d_replacePanel->isHidden());
-    EXPECT_FALSE(replace->d_replacePanel->isHidden());
-    EXPECT_EQ(QString(), find->d_findEdit->text());
+    ASSERT_EQ(1u, dialogs.size());
+    ce::ceFindDialog* dialog = dialogs[0];
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->d_replacePanel->isHidden());
+    EXPECT_EQ(QString(), dialog->d_findEdit->text());
+    dialog->d_findEdit->setText("needle");
+    dialog->d_find->click();
 
-    find->d_findEdit->setText("needle");
-    find->d_find->click();
-    replace->d_findEdit->setText("a");
-    replace->d_replaceEdit->setText("b");
-    replace->d_matchCase->setChecked(true);
-    replace->d_replaceAll->click();
+    edit.invokeReplaceDialog();
+    EXPECT_FALSE(dialog->d_replacePanel->isHidden());
+    dialog->d_findEdit->setText("a");
+    dialog->d_replaceEdit->setText("b");
+    dialog->d_matchCase->setChecked(true);
+    dialog->d_replaceAll->click();
     EXPECT_EQ((std::vector<std::string>{"find needle 1", "replace a b 8 1"}), controler.calls);
+}
+
+// The find entry, Ctrl+F and Ctrl+H all show the widget's one dialog: shown
+// again after Cancel, its replace part switched for the entry used, its
+// fields and options as the user left them; it goes with the widget.
+TEST(FindDialog, EveryEntryShowsTheWidgetsOneDialog)
+{
+    auto edit = std::make_unique<ce::CCodeEdit>(nullptr);
+    setText(*edit, L"a\nb\nc");
+    edit->resize(300, 200);
+    edit->show();
+    QApplication::processEvents();
+    QWidget* view = edit->focusProxy();
+    ASSERT_NE(nullptr, view);
+
+    edit->invokeFindDialog();
+    ASSERT_EQ(1u, findDialogsOf(edit.get()).size());
+    QPointer<ce::ceFindDialog> dialog = findDialogsOf(edit.get())[0];
+    dialog->d_findEdit->setText("b");
+    dialog->d_matchCase->setChecked(true);
+    dialog->d_cancel->click();
+    flushDeletes();
+    EXPECT_FALSE(dialog.isNull());
+    EXPECT_FALSE(dialog->isVisible());
+
+    struct Entry
+    {
+        const char* name;
+        std::function<void()> open;
+        bool replace;
+    };
+    const Entry entries[] = {
+        {"Ctrl+H",
+         [&] {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier);
+             QApplication::sendEvent(view, &key);
+         },
+         true},
+        {"Ctrl+F",
+         [&] {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+             QApplication::sendEvent(view, &key);
+         },
+         false},
+        {"replace entry", [&] { edit->invokeReplaceDialog(); }, true},
+        {"find entry", [&] { edit->invokeFindDialog(); }, false},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        entry.open();
+        const auto dialogs = findDialogsOf(edit.get());
+        ASSERT_EQ(1u, dialogs.size());
+        ASSERT_EQ(dialog.data(), dialogs[0]);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(entry.replace, !dialog->d_replacePanel->isHidden());
+        EXPECT_EQ(QStringLiteral("b"), dialog->d_findEdit->text());
+        EXPECT_TRUE(dialog->d_matchCase->isChecked());
+        dialog->d_cancel->click();
+    }
+    edit.reset();
+    EXPECT_TRUE(dialog.isNull());
 }
 
 // Counts the commands that run through Execute.
@@ -295,7 +360,7 @@ TEST(FindDialog, DefaultControlerOpensDialogsThroughCommandsAlsoReadOnly)
     ce::CCodeEditDefaultControler defaultControler(&edit);
     defaultControler.onInvokeFindDialog();
     defaultControler.onInvokeReplaceDialog();
-    ASSERT_EQ(2u, findDialogsOf(&edit).size());
+    ASSERT_EQ(1u, findDialogsOf(&edit).size());
     EXPECT_EQ(3, observer.after); // read-only, then the two dialog commands
     EXPECT_FALSE(edit.isModified());
     edit.uregisterObserver(&observer);
