@@ -18,7 +18,8 @@ namespace ce {
 
 namespace {
 
-const std::wstring mainStyleName = L"main";
+// A literal: a static model may highlight before or after this file's statics live.
+const wchar_t* const mainStyleName = L"main";
 
 // A next hit on the line being highlighted: the first match found by a
 // search that started at column `from`, and the rule that made it.

@@ -5,8 +5,10 @@
 namespace ce {
 
 namespace {
-const std::wstring mainName = L"main";
-}
+// A literal, not a std::wstring: a table in a host's static object may be
+// cleared at exit after this file's own statics are gone.
+const wchar_t* const mainName = L"main";
+} // namespace
 
 CTextStyles::CTextStyles(CTextStyle* mainStyle) : m_main(mainStyle)
 {

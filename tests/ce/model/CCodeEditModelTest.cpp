@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -456,6 +458,24 @@ TEST_F(ModelFixture, ATabSizeChangeMeasuresTheRowsAgain)
     model.registerObserver(&recorder);
     model.doSetTabsSize(8);
     EXPECT_EQ("data; size 1 9", join(log));
+}
+
+} // namespace
+
+namespace {
+
+// A host's static object: registered for destruction before the library's
+// own statics when the host is linked first, so at exit it goes after them.
+std::unique_ptr<CCodeEditModel> keptUntilExit;
+
+TEST(CCodeEditModelExit, AModelKeptInAStaticObjectGoesCleanlyAtExit)
+{
+    EXPECT_EXIT(
+        {
+            keptUntilExit = std::make_unique<CCodeEditModel>();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
