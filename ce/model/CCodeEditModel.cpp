@@ -237,12 +237,15 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     // again, so the widest row stays current without a scan.
     void linesChanged(unsigned first, unsigned last) { rows->updateRows(first, last); }
 
-    // After the styles were replaced every line's runs may name deleted
-    // styles: each line is highlighted again before it is shown.
+    // Before the styles are replaced: no line's runs may name a style that
+    // goes (observers read the runs of shown lines on every change), and
+    // each line is highlighted again before it is shown.
     void forgetHighlighting()
     {
-        for (CRichString& line : document->getLines())
+        for (CRichString& line : document->getLines()) {
+            line.setStyle(mainStyle.get());
             line.setDirty(true);
+        }
     }
 };
 
@@ -851,10 +854,13 @@ void CCodeEditModel::setLanguage(const std::string& name)
     if (name == d->languages->getLanguage())
         return;
     // The previous language's styles and rules go only once the new file
-    // has been read in full, so a missing or broken file keeps them.
+    // has been read in full, so a missing or broken file keeps them. Its
+    // settings then reach the observers while the new rules come in: the
+    // runs go first, and lines highlighted meanwhile are forgotten again.
     bool cleared = false;
     try {
         d->languages->select(name, [this, &cleared] {
+            d->forgetHighlighting();
             d->styles->clear();
             d->highlighter->clear();
             cleared = true;

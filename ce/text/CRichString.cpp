@@ -98,6 +98,12 @@ void CRichString::setStyles(const Runs& runs)
     *m_runs.list = runs;
 }
 
+void CRichString::setStyle(CTextStyle* style)
+{
+    freeRuns();
+    m_runs.style = style;
+}
+
 CRichString::Runs& CRichString::buildRuns() const
 {
     Runs* list = new Runs(1, Run(static_cast<unsigned>(m_text.size()), m_runs.style));

@@ -50,6 +50,8 @@ public:
     // Replaces the runs by a copy without spare capacity (the highlighter
     // builds them elsewhere); one run over the whole text needs no list.
     void setStyles(const Runs& runs);
+    // Drops the runs: the whole text in one style.
+    void setStyle(CTextStyle* style);
 
 private:
     // While m_oneRun the runs are (text length, style) and no list exists;

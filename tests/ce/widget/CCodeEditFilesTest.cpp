@@ -9,6 +9,7 @@
 #include "tests/cpp/FileSizeLimit.h"
 #include "tests/cpp/TempFolder.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -182,6 +183,31 @@ TEST(CCodeEditFiles, AMissingResourceFolderFailsTheLoadNamingTheMissingFile)
         }
         EXPECT_EQ(L"", edit.getModel()->doGetAllText());
     }
+}
+
+// The new language's settings are applied while its styles replace the old
+// ones: the view, told of the new tab size, must find no run that still
+// names a deleted style.
+TEST(CCodeEditFiles, AFileOfAnotherLanguageOpensUnderShownHighlightedText)
+{
+    TempFolder folder;
+    CCodeEdit edit(nullptr);
+    edit.setLanguagesDir(testsupport::resourceDir() + "/languages");
+    edit.setTemplatesDir(testsupport::resourceDir() + "/templates");
+    edit.resize(400, 300);
+    edit.show();
+    std::string vhdl;
+    for (int i = 0; i < 20; ++i)
+        vhdl += "entity e is -- a comment\n  signal s : bit := '1';\nend e;\n";
+    edit.load(folder.write("a.vhd", vhdl));
+    QApplication::processEvents();
+    edit.repaint();
+
+    edit.load(folder.write("b.xml", "<a>\n\t<b c=\"d\"/>\n</a>\n"));
+    QApplication::processEvents();
+    edit.repaint();
+    EXPECT_EQ("xml", edit.getModel()->getLanguage());
+    EXPECT_EQ(L"<a>\n\t<b c=\"d\"/>\n</a>", edit.getModel()->doGetAllText());
 }
 
 } // namespace
