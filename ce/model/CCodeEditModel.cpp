@@ -57,6 +57,7 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     bool dragAndDrop = false;
     CTextRange lastSearchResult{1, 1, 1, 1};
     std::wstring lastSearchedText;
+    std::wstring lastSearchMatch;
     int lastSearchFlags = 0;
     AutoIndentMode autoIndentMode = AutoIndentKeep;
 
@@ -713,6 +714,10 @@ CTextRange CCodeEditModel::doFindText(std::wstring text, unsigned int l1, unsign
         range = d->orderedRange(l1, c1, textEnd.line, textEnd.column, StreamText);
 
     const CTextRange hit = d->document->findText(range.start, range.end, text, flags);
+    d->lastSearchMatch = hit.isNone() || hit.isEmpty()
+                             ? std::wstring()
+                             : d->document->getText(hit.start.line, hit.start.column, hit.end.line,
+                                                    hit.end.column, StreamText);
     d->lastSearchResult = hit;
     d->lastSearchFlags = flags;
     d->lastSearchedText = std::move(text);
@@ -737,6 +742,11 @@ CTextRange CCodeEditModel::doGetLastSearchedResult()
 int CCodeEditModel::doGetLastSearchedFlags()
 {
     return d->lastSearchFlags;
+}
+
+std::wstring CCodeEditModel::doGetLastSearchedMatch()
+{
+    return d->lastSearchMatch;
 }
 
 // ---- indentation and blanks -----------------------------------------------

@@ -136,6 +136,9 @@ public:
     virtual std::wstring doGetLastSearchedText();
     virtual CTextRange doGetLastSearchedResult();
     virtual int doGetLastSearchedFlags();
+    // The text the last search found (empty when it found nothing): what
+    // its result range held then.
+    virtual std::wstring doGetLastSearchedMatch();
 
     virtual std::wstring& doGetLineComment();
     virtual void doSetReadOnly(bool on);

@@ -263,9 +263,12 @@ void CCmdReplaceLastSearched::Do()
     CCodeEditModel& m = *d->edit->getModel();
     d->record.run(m, [&] {
         const CTextRange hit = m.doGetLastSearchedResult();
-        // A hit of another search, or one that no longer lies in the text,
-        // is not replaced.
-        if (m.doGetLastSearchedText() != d->text || !found(hit) || !liesInText(m, hit))
+        // A hit of another search, one that no longer lies in the text, and
+        // one whose place no longer holds the text the search found (typed
+        // over, or replaced already) is not replaced.
+        if (m.doGetLastSearchedText() != d->text || !found(hit) || !liesInText(m, hit) ||
+            m.doGetText(hit.start.line, hit.start.column, hit.end.line, hit.end.column,
+                        StreamText) != m.doGetLastSearchedMatch())
             return;
         CTextChangeRecord::AutoIndentOff exact(m);
         const CTextRange gone = d->record.remove(m, hit.start.line, hit.start.column, hit.end.line,

@@ -73,7 +73,9 @@ private:
 };
 
 // Replaces what the model's last search found, when that search was for
-// this text and found something; otherwise changes nothing.
+// this text, found something, and its range still holds exactly the text
+// found; otherwise changes nothing (the find dialog's Replace then finds the
+// next occurrence, which a second Replace replaces).
 class CODEEDIT_EXPORT CCmdReplaceLastSearched : public bsc::CCommand
 {
 public:

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -378,6 +379,51 @@ TEST(CCmdReplaceLastSearched, ReplacesTheLastHitOfThatTextOnly)
     EXPECT_EQ(found, Snapshot::of(edit));
     edit.Redo();
     EXPECT_EQ(replaced, Snapshot::of(edit));
+}
+
+// The remembered range is replaced only while it still holds the text the
+// search matched (for a regular expression or an ignore-case search the
+// matched text, not the pattern); otherwise nothing changes.
+TEST(CCmdReplaceLastSearched, ReplacesOnlyWhileTheRangeHoldsTheMatchedText)
+{
+    using Controler = ce::CCodeEditDefaultControler;
+    struct Case
+    {
+        const char* name;
+        const wchar_t* text;
+        const wchar_t* what;
+        int flags;
+        std::function<void(Controler&)> meanwhile; // what the user does after the search
+        const wchar_t* after;
+    };
+    const auto typeOver = [](const char* typed) {
+        return [typed](Controler& controler) { controler.onInsertText(QString(typed)); };
+    };
+    const auto nothing = [](Controler&) {};
+    const Case cases[] = {
+        {"typed over", L"abc x def", L"x", 0, typeOver("ZZ"), L"abc ZZ def"},
+        {"typed over, same length", L"abc x def", L"x", 0, typeOver("Q"), L"abc Q def"},
+        {"still there", L"abc x def", L"x", 0, nothing, L"abc yy def"},
+        {"ignoring case", L"abc x def", L"X", ce::FindIgnoreCase, nothing, L"abc yy def"},
+        {"ignoring case, typed over", L"abc x def", L"X", ce::FindIgnoreCase, typeOver("X"),
+         L"abc X def"},
+        {"expression", L"foo bar", L"[a-z]+", ce::FindRegularExpression, nothing, L"yy bar"},
+        {"expression, another word there", L"foo bar", L"[a-z]+", ce::FindRegularExpression,
+         typeOver("baz"), L"baz bar"},
+        {"replaced already", L"abc x def", L"x", 0,
+         [](Controler& controler) { controler.onReplaceLastSearched(L"x", L"yy"); }, L"abc yy def"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCodeEdit edit(nullptr);
+        Controler controler(&edit);
+        setText(edit, c.text);
+        edit.getModel()->doMoveTextCursor(1, 1, 0);
+        edit.findAndSelect(c.what, c.flags);
+        c.meanwhile(controler);
+        controler.onReplaceLastSearched(c.what, L"yy");
+        EXPECT_EQ(c.after, textOf(edit));
+    }
 }
 
 TEST(CCmdReplaceLastSearched, AHitNoLongerInTheTextIsLeftAlone)
