@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ ninja-build ccache pkg-config
           qt6-base-dev libboost-dev libboost-regex-dev libboost-filesystem-dev
-          zlib1g-dev libgtest-dev fonts-dejavu-core "$@")
+          zlib1g-dev libgtest-dev fonts-dejavu-core python3-clang-14 "$@")
 
 missing=()
 for p in "${packages[@]}"; do
