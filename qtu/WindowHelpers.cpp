@@ -32,14 +32,21 @@ QWidget* dialogParent(QWidget* widget)
     return mainWidget();
 }
 
+int showPlainMessage(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
+                     const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
 int showSystemMessage(const std::string& text, const std::string& caption)
 {
     if (!haveWidgetApplication()) {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return 0;
     }
-    QMessageBox box(QMessageBox::Warning, toQString(caption), toQString(text), QMessageBox::Ok);
-    box.exec();
+    showPlainMessage(QMessageBox::Warning, nullptr, toQString(caption), toQString(text));
     return 1;
 }
 

@@ -5,12 +5,11 @@
 
 #include "ce/CodeEditExport.h"
 
+#include <QMessageBox>
 #include <boost/regex_fwd.hpp>
 
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace qtu {
 
@@ -18,8 +17,15 @@ namespace qtu {
 // widget; null when there is no application object.
 CODEEDIT_EXPORT QWidget* dialogParent(QWidget* widget);
 
-// A warning box with an OK button and no owner; returns 1 (OK). Without a
-// widget application the message goes to standard error and 0 is returned.
+// A modal box with one OK button over the parent that shows its text as it
+// is: a file name or a searched text that looks like markup is not read as
+// rich text. Returns what the box's exec returns.
+CODEEDIT_EXPORT int showPlainMessage(QMessageBox::Icon icon, QWidget* parent,
+                                     const QString& caption, const QString& text);
+
+// A warning box with an OK button and no owner, its text plain; returns 1
+// (OK). Without a widget application the message goes to standard error
+// and 0 is returned.
 CODEEDIT_EXPORT int showSystemMessage(const std::string& text, const std::string& caption);
 
 // Keeps the process from showing error dialogs of its own: on this system

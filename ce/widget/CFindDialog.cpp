@@ -6,11 +6,11 @@
 #include "ce/widget/ceFindDialog.h"
 #include "qtu/EventGuard.h"
 #include "qtu/MainWidget.h"
+#include "qtu/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <exception>
@@ -85,7 +85,8 @@ struct CFindDialog::Impl : public ceFindDialog
         } catch (const std::exception& e) {
             qtu::reportCurrentException(where);
             if (qtu::hasMainWidget())
-                QMessageBox::warning(this, windowTitle(), QString::fromLatin1(e.what()));
+                qtu::showPlainMessage(QMessageBox::Warning, this, windowTitle(),
+                                      QString::fromLatin1(e.what()));
         } catch (...) {
             qtu::reportCurrentException(where);
         }

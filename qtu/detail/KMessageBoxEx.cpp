@@ -446,6 +446,8 @@ void KMessageBoxEx::about(QWidget* parent, const QString& caption, const QString
 {
     KMessageBoxEx* box =
         newBox(Information, "qt_msgbox_simple_about_box", parent, caption, text, Ok | Default);
+    // An about text is the host's own, and often carries markup.
+    box->setTextFormat(Qt::AutoText);
     QIcon icon;
     if (parent != nullptr) {
         icon = parent->windowIcon();

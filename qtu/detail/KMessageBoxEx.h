@@ -6,6 +6,9 @@
 // Inconsistent specifiers are mended, with a warning on the toolkit's
 // warning output: button 0 is at least OK, a code after a missing button is
 // dropped, and at most one button is the default and one the escape button.
+//
+// The text is shown as plain text unless setTextFormat says otherwise; the
+// about boxes read markup in their text.
 #pragma once
 
 #include "ce/CodeEditExport.h"

@@ -183,3 +183,37 @@ TEST(KMessageBoxEx, AboutQtNamesTheRunningVersion)
     EXPECT_FALSE(text.contains("3.3.6"));
     EXPECT_EQ(caption, "About Qt");
 }
+
+// The static boxes show the caller's text as it is (a file name, a searched
+// text): markup in it is not interpreted. The About Qt box keeps its own
+// rich text.
+TEST(KMessageBoxEx, StaticBoxesShowTheirTextAsPlainText)
+{
+    const QString text = QStringLiteral("<b>q</b> <img src=\"x.png\">");
+    const std::function<int()> boxes[] = {
+        [&] { return KMessageBoxEx::information(nullptr, "c", text, KMessageBoxEx::Ok); },
+        [&] { return KMessageBoxEx::question(nullptr, "c", text, KMessageBoxEx::Ok); },
+        [&] { return KMessageBoxEx::warning(nullptr, "c", text, KMessageBoxEx::Ok); },
+        [&] { return KMessageBoxEx::critical(nullptr, "c", text, KMessageBoxEx::Ok); },
+        [&] { return KMessageBoxEx::warning(nullptr, "c", text, QStringLiteral("Go")); },
+    };
+    for (const auto& box : boxes) {
+        driveModal(box, [&](KMessageBoxEx* b) {
+            EXPECT_EQ(Qt::PlainText, b->textFormat());
+            auto* label = b->findChild<QLabel*>("messageBoxText");
+            ASSERT_NE(nullptr, label);
+            EXPECT_EQ(Qt::PlainText, label->textFormat());
+            EXPECT_EQ(text, label->text());
+            b->close();
+        });
+    }
+    driveModal(
+        [] {
+            KMessageBoxEx::aboutQt(nullptr);
+            return 0;
+        },
+        [](KMessageBoxEx* b) {
+            EXPECT_EQ(Qt::RichText, b->textFormat());
+            b->close();
+        });
+}

@@ -5,8 +5,11 @@
 #include "qtu/PixmapHelpers.h"
 #include "qtu/WindowHelpers.h"
 
+#include "ModalDriver.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QPainter>
 #include <QWidget>
 #include <boost/regex.hpp>
@@ -88,6 +91,21 @@ TEST(WindowHelpers, ParentsAndIconsWithoutMainWidget)
     EXPECT_FALSE(given.windowIcon().isNull());
     qtu::setMainWidget(nullptr);
     EXPECT_EQ(qtu::disableErrorDialogs(), 0u);
+}
+
+// The system message shows its text as it is: markup is not interpreted.
+TEST(WindowHelpers, SystemMessageShowsPlainText)
+{
+    const std::string text = "<b>q</b> in \"<i>a.txt</i>\"";
+    const int shown =
+        driveModals<int>([&] { return qtu::showSystemMessage(text, "Caption"); }, {[&](QWidget* w) {
+                             auto* box = qobject_cast<QMessageBox*>(w);
+                             ASSERT_NE(nullptr, box);
+                             EXPECT_EQ(Qt::PlainText, box->textFormat());
+                             EXPECT_EQ(QString::fromStdString(text), box->text());
+                             box->close();
+                         }});
+    EXPECT_EQ(1, shown);
 }
 
 TEST(WindowHelpers, SearchesOwnTopLevelWindows)

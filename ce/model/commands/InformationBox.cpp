@@ -2,8 +2,7 @@
 
 #include "qtu/MainWidget.h"
 #include "qtu/QtStrings.h"
-
-#include <QMessageBox>
+#include "qtu/WindowHelpers.h"
 
 #include <utility>
 
@@ -26,8 +25,8 @@ void showInformation(QWidget* parent, const std::string& caption, const std::str
     if (sink())
         sink()(caption, text);
     else
-        QMessageBox::information(parent, qtu::toQString(caption), qtu::toQString(text),
-                                 QMessageBox::Ok);
+        qtu::showPlainMessage(QMessageBox::Information, parent, qtu::toQString(caption),
+                              qtu::toQString(text));
 }
 
 void setInformationSink(InformationSink newSink)

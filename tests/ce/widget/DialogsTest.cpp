@@ -14,6 +14,8 @@
 #include "ce/widget/ICodeEditObserver.h"
 #include "ce/widget/ceFindDialog.h"
 #include "ce/widget/ceGoToDialog.h"
+#include "qtu/MainWidget.h"
+#include "tests/qtu/ModalDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -262,6 +265,33 @@ TEST(FindDialog, AFailingSearchStaysInTheDialog)
     EXPECT_NO_THROW(form->d_find->click());
     EXPECT_NO_THROW(handle->onFindClick());
     EXPECT_THROW(ce::CFindDialog::create(&parent, nullptr), std::invalid_argument);
+}
+
+// A failed search's error names the expression; the box shows it as it is.
+TEST(FindDialog, AnErrorBoxShowsItsTextAsPlainText)
+{
+    QWidget main;
+    qtu::setMainWidget(&main);
+    ce::CCodeEdit edit(nullptr);
+    setText(edit, L"abc");
+    edit.invokeFindDialog();
+    ce::ceFindDialog* form = findDialogsOf(&edit).at(0);
+    form->d_findEdit->setText("(<b>q</b>");
+    form->d_regularExp->setChecked(true);
+    driveModals<int>(
+        [&] {
+            form->d_find->click();
+            return 0;
+        },
+        {[](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(nullptr, box);
+            EXPECT_EQ(Qt::PlainText, box->textFormat());
+            EXPECT_TRUE(box->text().contains(QStringLiteral("<b>q</b>")))
+                << qPrintable(box->text());
+            box->close();
+        }});
+    qtu::setMainWidget(nullptr);
 }
 
 // ---- the widget's and the view's entries ----------------------------------

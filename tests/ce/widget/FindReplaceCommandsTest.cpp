@@ -9,7 +9,9 @@
 #include "qtu/MainWidget.h"
 
 #include "EditFixture.h"
+#include "tests/qtu/ModalDriver.h"
 
+#include <QMessageBox>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,29 @@ TEST(CCmdFindText, NoBoxWithoutAMainWidget)
     edit.replace(L"x", L"y", 8 | 16);
     ce::setInformationSink(ce::InformationSink());
     EXPECT_TRUE(messages.empty());
+}
+
+// The box that names a searched text shows it as it is: a text that looks
+// like markup is not interpreted (an image tag would make Qt load the file).
+TEST(CCmdFindText, TheBoxShowsTheSearchedTextAsPlainText)
+{
+    QWidget main;
+    qtu::setMainWidget(&main);
+    CCodeEdit edit(nullptr);
+    setText(edit, L"abc");
+    driveModals<int>(
+        [&] {
+            edit.findAndSelect(L"<b>q</b><img src=\"x.png\">", 0);
+            return 0;
+        },
+        {[](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(nullptr, box);
+            EXPECT_EQ(Qt::PlainText, box->textFormat());
+            EXPECT_EQ(QStringLiteral("Cannot find \"<b>q</b><img src=\"x.png\">\""), box->text());
+            box->close();
+        }});
+    qtu::setMainWidget(nullptr);
 }
 
 TEST(CCmdFindText, FindNextAndPreviousRepeatTheLastSearch)
