@@ -56,7 +56,9 @@ struct CCodeEditPainter::Impl
             if (known.font == font)
                 return known;
         QFont adjusted(font);
-        const QFontMetricsF metrics(font);
+        // Measured on the device the grid is for: a printer's fonts have
+        // that printer's resolution.
+        const QFontMetricsF metrics = converter->metricsOf(font);
         const qreal advance = metrics.horizontalAdvance(QLatin1Char('a'));
         adjusted.setLetterSpacing(QFont::AbsoluteSpacing,
                                   qreal(converter->getCharWidth()) - advance);

@@ -14,13 +14,16 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ce {
 
 namespace {
 
-// Page layout in printer units (screen resolution).
-const int sideMargin = 50;
+// Page layout. Rows and columns are the printer's own character cells; the
+// side margins are 50 pixels of a 96 dpi screen, the same on paper at any
+// resolution.
+const double sideMarginInches = 50.0 / 96;
 const int headerLines = 3;
 const int footerLines = 3;
 const int numberColumns = 5;
@@ -87,13 +90,23 @@ void CCodeEditPrinter::print()
 
 void CCodeEditPrinter::print(QPrinter& printer)
 {
-    const int lh = static_cast<int>(d->converter->getLineHeight());
-    const int cw = static_cast<int>(d->converter->getCharWidth());
+    // The grid of this printer: its fonts have its resolution, so the rows
+    // and the columns must too. Rows stand the font's exact height apart,
+    // so that whole pixels do not add up down the page: a page carries the
+    // same rows at the same places at any resolution.
+    CCoordinateConverter pageGrid(d->model, printer);
+    const QFont& font = d->model->getMainStyle().getFont();
+    const double pitch = std::max(1.0, pageGrid.metricsOf(font).height());
+    const auto rowTop = [pitch](unsigned row) {
+        return static_cast<int>(std::lround(row * pitch));
+    };
+    const int lh = static_cast<int>(pageGrid.getLineHeight());
+    const int cw = static_cast<int>(pageGrid.getCharWidth());
+    const int sideMargin = static_cast<int>(std::lround(sideMarginInches * printer.logicalDpiX()));
     // The painter's window is the printable area in device units.
     const int w = printer.width();
-    const int h = printer.height();
-    const int usable = h - (headerLines + footerLines) * lh;
-    const unsigned linesPerPage = usable > 0 ? static_cast<unsigned>(usable / lh) : 0;
+    const double rowsOnPage = std::floor(printer.height() / pitch) - (headerLines + footerLines);
+    const unsigned linesPerPage = rowsOnPage > 0 ? static_cast<unsigned>(rowsOnPage) : 0;
 
     // A printer that makes copies itself gets the sequence once.
     const unsigned copies = printer.supportsMultipleCopies()
@@ -108,7 +121,15 @@ void CCodeEditPrinter::print(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    painter.setFont(d->model->getMainStyle().getFont());
+    // The row painter works on the printer's grid for this job only.
+    struct JobGrid
+    {
+        CCodeEditPainter& rowPainter;
+        CCoordinateConverter* screenGrid;
+        ~JobGrid() { rowPainter.setConverter(screenGrid); }
+    } jobGrid{*d->painter, d->converter};
+    d->painter->setConverter(&pageGrid);
+    painter.setFont(font);
     const CTextDocument& document = d->model->getDocument();
     const CTextRows& rows = d->model->getRows();
     const QString fileName = qtu::toQString(document.getFileName());
@@ -120,16 +141,17 @@ void CCodeEditPrinter::print(QPrinter& printer)
         firstSheet = false;
 
         painter.setPen(Qt::black);
-        painter.setFont(d->model->getMainStyle().getFont());
-        const QRect header(sideMargin, lh, w - 2 * sideMargin, lh);
+        painter.setFont(font);
+        const QRect header(sideMargin, rowTop(1), w - 2 * sideMargin, lh);
         painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, fileName);
         painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, QString::number(sheet.page));
-        painter.drawLine(sideMargin, 2 * lh, w - sideMargin, 2 * lh);
+        painter.drawLine(sideMargin, rowTop(2), w - sideMargin, rowTop(2));
 
-        int y = headerLines * lh;
-        for (unsigned row = sheet.firstRow; row <= sheet.lastRow; ++row, y += lh) {
+        unsigned pageRow = headerLines;
+        for (unsigned row = sheet.firstRow; row <= sheet.lastRow; ++row, ++pageRow) {
+            const int y = rowTop(pageRow);
             painter.setPen(Qt::black);
-            painter.setFont(d->model->getMainStyle().getFont());
+            painter.setFont(font);
             painter.drawText(QRect(sideMargin, y, numberColumns * cw, lh),
                              Qt::AlignRight | Qt::AlignVCenter,
                              QString::number(rows.getRow(row).line));

@@ -8,17 +8,38 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ce {
 
 struct CCoordinateConverter::Impl
 {
     CCodeEditModel* model = nullptr;
+    const QPaintDevice* device = nullptr; // null: the screen
     unsigned charWidth = 1;
     unsigned lineHeight = 1;
     unsigned ascent = 0;
     unsigned firstRow = 1;
     unsigned firstColumn = 1;
+
+    void measure()
+    {
+        // Measured once: a later font change does not move the grid. A font
+        // that measures 0 still gives a grid of 1 pixel, so nothing divides
+        // by 0.
+        const QFont& font = model->getMainStyle().getFont();
+        const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
+        charWidth =
+            static_cast<unsigned>(std::max(1, metrics.horizontalAdvance(QLatin1String("a"))));
+        lineHeight = static_cast<unsigned>(std::max(1, metrics.height()));
+        // On a printer rows may stand the font's exact height apart, which
+        // the whole-pixel height must cover: a selection's background then
+        // leaves no gap between rows.
+        if (device)
+            lineHeight = std::max(
+                lineHeight, static_cast<unsigned>(std::ceil(QFontMetricsF(font, device).height())));
+        ascent = static_cast<unsigned>(std::max(0, metrics.ascent()));
+    }
 
     int lineHeightInt() const { return static_cast<int>(lineHeight); }
     int charWidthInt() const { return static_cast<int>(charWidth); }
@@ -27,13 +48,15 @@ struct CCoordinateConverter::Impl
 CCoordinateConverter::CCoordinateConverter(CCodeEditModel* model) : d(new Impl)
 {
     d->model = model;
-    // Measured once: a later font change does not move the grid. A font
-    // that measures 0 still gives a grid of 1 pixel, so nothing divides by 0.
-    const QFontMetrics metrics(model->getMainStyle().getFont());
-    d->charWidth =
-        static_cast<unsigned>(std::max(1, metrics.horizontalAdvance(QLatin1String("a"))));
-    d->lineHeight = static_cast<unsigned>(std::max(1, metrics.height()));
-    d->ascent = static_cast<unsigned>(std::max(0, metrics.ascent()));
+    d->measure();
+}
+
+CCoordinateConverter::CCoordinateConverter(CCodeEditModel* model, const QPaintDevice& device)
+    : d(new Impl)
+{
+    d->model = model;
+    d->device = &device;
+    d->measure();
 }
 
 CCoordinateConverter::~CCoordinateConverter() = default;
@@ -86,6 +109,11 @@ unsigned CCoordinateConverter::getCharWidth() const
 unsigned CCoordinateConverter::getAscent() const
 {
     return d->ascent;
+}
+
+QFontMetricsF CCoordinateConverter::metricsOf(const QFont& font) const
+{
+    return d->device ? QFontMetricsF(font, d->device) : QFontMetricsF(font);
 }
 
 void CCoordinateConverter::setFirstRow(unsigned row)

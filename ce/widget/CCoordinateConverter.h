@@ -4,7 +4,12 @@
 // text area starts.
 #pragma once
 
+#include <QFontMetricsF>
+
 #include <memory>
+
+class QFont;
+class QPaintDevice;
 
 namespace ce {
 
@@ -14,6 +19,8 @@ class CCoordinateConverter
 {
 public:
     explicit CCoordinateConverter(CCodeEditModel* model);
+    // A grid measured on another device (a printer), in its pixels.
+    CCoordinateConverter(CCodeEditModel* model, const QPaintDevice& device);
     virtual ~CCoordinateConverter();
     CCoordinateConverter(const CCoordinateConverter&) = delete;
     CCoordinateConverter& operator=(const CCoordinateConverter&) = delete;
@@ -33,6 +40,8 @@ public:
     unsigned getCharWidth() const;
     // The font's ascent: where a row's baseline lies below its top.
     unsigned getAscent() const;
+    // The metrics of a font on the device the grid was measured for.
+    QFontMetricsF metricsOf(const QFont& font) const;
 
     void setFirstRow(unsigned row);
     unsigned getFirstRow() const;

@@ -1,14 +1,24 @@
 #include "ce/widget/CCodeEditPrinter.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/text/CTextDocument.h"
+#include "ce/text/CTextStyle.h"
 #include "ce/widget/CCoordinateConverter.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <memory>
 #include <ostream>
@@ -42,6 +52,104 @@ TEST(PrintPlan, PagesCopiesAndOrder)
     // A page too small for one row prints nothing (and divides by nothing).
     EXPECT_TRUE(ce::CCodeEditPrinter::planSheets(100, 0, 1, false).empty());
     EXPECT_TRUE(ce::CCodeEditPrinter::planSheets(100, 40, 0, false).empty());
+}
+
+// Where a PDF that Qt wrote puts its text: for each page, the baseline (in
+// points from the page's foot) of every text object, with the left edge of
+// its first glyph. Qt writes each page's content as one deflated stream
+// that starts with a "cm" from device units to points, and each drawn text
+// as "BT ... x -y Td <glyphs> Tj ... ET" in device units.
+struct PdfText
+{
+    double x;
+    double y;
+};
+
+std::string inflated(const QByteArray& data)
+{
+    std::string out;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return out;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    char buffer[65536];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        status = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - z.avail_out);
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END ? out : std::string();
+}
+
+// The rows of a page, top first: texts whose baselines lie within a point
+// of each other are one row, which starts at its leftmost text.
+std::vector<PdfText> rowsOf(std::vector<PdfText> texts)
+{
+    std::sort(texts.begin(), texts.end(),
+              [](const PdfText& a, const PdfText& b) { return a.y > b.y; });
+    std::vector<PdfText> rows;
+    for (const PdfText& text : texts) {
+        if (!rows.empty() && rows.back().y - text.y < 1.0)
+            rows.back().x = std::min(rows.back().x, text.x);
+        else
+            rows.push_back(text);
+    }
+    return rows;
+}
+
+std::vector<std::vector<PdfText>> pdfPageTexts(const QString& path)
+{
+    QFile file(path);
+    std::vector<std::vector<PdfText>> pages;
+    if (!file.open(QIODevice::ReadOnly))
+        return pages;
+    const QByteArray bytes = file.readAll();
+    for (qsizetype at = bytes.indexOf("stream\n"); at >= 0;
+         at = bytes.indexOf("stream\n", at + 1)) {
+        if (at >= 3 && bytes.mid(at - 3, 3) == "end")
+            continue;
+        const qsizetype start = at + 7;
+        const qsizetype end = bytes.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        const std::string content = inflated(bytes.mid(start, end - start));
+        if (content.find(" cm") == std::string::npos || content.find("BT") == std::string::npos)
+            continue;
+        std::istringstream in(content);
+        std::vector<std::string> operands;
+        std::string token;
+        double scale = 0, tx = 0, ty = 0;
+        double x = 0, y = 0;
+        bool first = false;
+        std::vector<PdfText> texts;
+        while (in >> token) {
+            if (token == "cm" && operands.size() >= 6 && scale == 0) {
+                scale = std::stod(operands[operands.size() - 6]);
+                tx = std::stod(operands[operands.size() - 2]);
+                ty = std::stod(operands[operands.size() - 1]);
+            } else if (token == "BT") {
+                x = y = 0;
+                first = true;
+            } else if (token == "Td" && operands.size() >= 2) {
+                x += std::stod(operands[operands.size() - 2]);
+                y += std::stod(operands[operands.size() - 1]);
+                if (first)
+                    texts.push_back({tx + scale * x, ty + scale * y});
+                first = false;
+            }
+            if (token.size() > 0 && (std::isdigit(static_cast<unsigned char>(token[0])) ||
+                                     token[0] == '-' || token[0] == '.'))
+                operands.push_back(token);
+            else
+                operands.clear();
+        }
+        pages.push_back(texts);
+    }
+    return pages;
 }
 
 class PrintToPdf : public ::testing::Test
@@ -84,8 +192,10 @@ TEST_F(PrintToPdf, PrintsEveryRowOnPagesWithHeaders)
     ce::CCodeEditPrinter printer(&model, &converter);
     QString path;
     const std::unique_ptr<QPrinter> pdf = pdfPrinter(QStringLiteral("out.pdf"), path);
-    const int lh = static_cast<int>(converter.getLineHeight());
-    const int perPage = (pdf->height() - 6 * lh) / lh;
+    // Rows stand the font's height on the printer apart, below three rows
+    // of header and above three of footer.
+    const double pitch = QFontMetricsF(model.getMainStyle().getFont(), pdf.get()).height();
+    const int perPage = static_cast<int>(pdf->height() / pitch) - 6;
     ASSERT_GT(perPage, 0);
     printer.print(*pdf);
     EXPECT_EQ(pdfPages(path), (100 + perPage - 1) / perPage);
@@ -102,6 +212,51 @@ TEST_F(PrintToPdf, PageTooSmallForOneRowPrintsNothing)
     ASSERT_LT(pdf->height(), 7 * static_cast<int>(converter.getLineHeight()));
     printer.print(*pdf);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The layout follows the printer's own resolution: printed at 96, 300 and
+// 1200 dots per inch, a page carries the same rows, each at the same height
+// on the paper (in points), a row's height apart; at 300 and 1200 the texts
+// start at the same places too (at 96 the columns are the screen's whole
+// pixels, a little wider).
+TEST_F(PrintToPdf, APageLooksTheSameAtEveryResolution)
+{
+    ce::CCoordinateConverter converter(&model);
+    ce::CCodeEditPrinter printer(&model, &converter);
+    // Per page, its rows: each row's baseline and the left edge of its text.
+    std::vector<std::vector<PdfText>> prints[3];
+    const int resolutions[3] = {96, 300, 1200};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(resolutions[i]);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setResolution(resolutions[i]);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QStringLiteral("dpi%1.pdf").arg(resolutions[i]));
+        pdf.setOutputFileName(path);
+        ASSERT_EQ(resolutions[i], pdf.resolution());
+        printer.print(pdf);
+        for (const std::vector<PdfText>& texts : pdfPageTexts(path))
+            prints[i].push_back(rowsOf(texts));
+        ASSERT_GE(prints[i].size(), 2u); // a hundred rows take more than a page
+    }
+    for (int i : {0, 2}) {
+        SCOPED_TRACE(resolutions[i]);
+        ASSERT_EQ(prints[1].size(), prints[i].size());
+        for (std::size_t page = 0; page < prints[1].size(); ++page) {
+            SCOPED_TRACE(page);
+            const std::vector<PdfText>& rows = prints[i][page];
+            ASSERT_EQ(prints[1][page].size(), rows.size());
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                // Within a pixel at 96 (0.75 point).
+                EXPECT_NEAR(prints[1][page][row].y, rows[row].y, i == 0 ? 1.0 : 0.5) << row;
+                EXPECT_NEAR(prints[1][page][row].x, rows[row].x, i == 0 ? 3.0 : 0.5) << row;
+            }
+            // The header row, then the text rows a row's height apart.
+            ASSERT_GE(rows.size(), 3u);
+            for (std::size_t row = 2; row < rows.size(); ++row)
+                EXPECT_NEAR(rows[row - 1].y - rows[row].y, 14.0, 0.5) << row;
+        }
+    }
 }
 
 } // namespace
