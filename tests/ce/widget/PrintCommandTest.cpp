@@ -80,7 +80,9 @@ TEST(PrintCommand, DefaultControlerPrintsThroughExecuteAlsoReadOnly)
     edit.uregisterObserver(&observer);
 }
 
-TEST(PrintCommand, UndoPassesOverAPrintToTheEditBeforeIt)
+// Undo passes over a print to the edit before it; redo does the edit again
+// but does not print again.
+TEST(PrintCommand, UndoAndRedoPassOverAPrint)
 {
     ce::CCodeEdit edit(nullptr);
     ce::CCodeEditDefaultControler controler(&edit);
@@ -92,17 +94,6 @@ TEST(PrintCommand, UndoPassesOverAPrintToTheEditBeforeIt)
     EXPECT_EQ(L"", edittest::textOf(edit));
     EXPECT_EQ(1, canceller.seen); // undoing printed nothing
     EXPECT_FALSE(edit.isModified());
-}
-
-TEST(PrintCommand, ARedoDoesNotPrintAgain)
-{
-    ce::CCodeEdit edit(nullptr);
-    ce::CCodeEditDefaultControler controler(&edit);
-    PrintDialogCanceller canceller;
-    controler.onInsertText(QStringLiteral("abc"));
-    controler.onPrint();
-    ASSERT_EQ(1, canceller.seen);
-    controler.onUndo();
     controler.onRedo(); // the insertion
     controler.onRedo(); // the print
     EXPECT_FALSE(edit.RedoPossible());
