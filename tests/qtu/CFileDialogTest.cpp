@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,12 +20,22 @@ void touch(const QString& path)
 }
 
 // Dialog actions.
+// Puts the text into the dialog's name field as a user types it: once the
+// field has the focus, selectFile alone leaves it as it was.
+void enterName(QFileDialog* dialog, const QString& text)
+{
+    dialog->selectFile(text); // also drops what the list had selected
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(text);
+}
+
 std::function<void(QWidget*)> choose(const QString& name)
 {
     return [name](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(name);
+        enterName(dialog, name);
         QMetaObject::invokeMethod(dialog, "accept");
     };
 }
@@ -37,7 +48,7 @@ std::function<void(QWidget*)> chooseMany(const QStringList& names)
         QStringList quoted;
         for (const QString& n : names)
             quoted << '"' + n + '"';
-        dialog->selectFile(quoted.join(' '));
+        enterName(dialog, quoted.join(' '));
         QMetaObject::invokeMethod(dialog, "accept");
     };
 }
