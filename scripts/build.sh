@@ -2,6 +2,8 @@
 # Configures (once) and builds one flavour of the tree.
 #   scripts/build.sh test     sanitizer build of the library and its tests
 #   scripts/build.sh release  optimised build of the library and the demo host
+#   scripts/build.sh release-tests  the release build with its tests (optimised
+#                             code finds other faults than the sanitizers)
 #   scripts/build.sh bench    optimised build with the benchmarks
 # Extra arguments go to the build tool (for example a target name).
 set -euo pipefail
@@ -12,6 +14,7 @@ shift || true
 case "$flavour" in
     test)    opts=(-DCMAKE_BUILD_TYPE=Debug -DCODEEDIT_SANITIZE=ON -DCODEEDIT_DEMO=ON) ;;
     release) opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_TESTS=OFF) ;;
+    release-tests) opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_DEMO=ON -DCODEEDIT_WERROR=ON) ;;
     bench)   opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_TESTS=OFF -DCODEEDIT_BENCH=ON) ;;
     *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac
