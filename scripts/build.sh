@@ -5,6 +5,7 @@
 #   scripts/build.sh release-tests  the release build with its tests (optimised
 #                             code finds other faults than the sanitizers)
 #   scripts/build.sh bench    optimised build with the benchmarks
+#   scripts/build.sh fuzz     clang build of the libFuzzer targets (scripts/run-fuzz.sh)
 # Extra arguments go to the build tool (for example a target name).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,8 @@ case "$flavour" in
     release) opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_TESTS=OFF) ;;
     release-tests) opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_DEMO=ON -DCODEEDIT_WERROR=ON) ;;
     bench)   opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_TESTS=OFF -DCODEEDIT_BENCH=ON) ;;
+    fuzz)    opts=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCODEEDIT_FUZZ=ON
+                   -DCODEEDIT_TESTS=OFF -DCODEEDIT_DEMO=OFF) ;;
     *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac
 

@@ -1,5 +1,6 @@
 #include "ce/syntax/CSyntaxHighlighter.h"
 #include "LanguageTestSupport.h"
+#include "ReferenceHighlighter.h"
 #include "TestSupport.h"
 #include "bench/VhdlCorpus.h"
 #include "ce/syntax/CSyntaxKeywordRule.h"
@@ -18,6 +19,13 @@
 #include <stdexcept>
 
 using namespace ce;
+using testsupport::keywordReference;
+using testsupport::matchReference;
+using testsupport::RecordingSettings;
+using testsupport::referenceHighlight;
+using testsupport::ReferenceRule;
+using testsupport::regionReference;
+using testsupport::runsText;
 
 namespace {
 
@@ -246,135 +254,6 @@ TEST(SyntaxHighlighter, RegionsCarryOverThroughTheDocument)
     EXPECT_EQ(h.runs(3), L"main:c */ |kw:end|main:");
 }
 
-namespace {
-
-// The line algorithm as written, without reuse of hits: every sweep
-// searches every rule again from the current column.
-// It compiles with Boost's standard wide traits, so that comparing with it
-// checks the highlighter's own traits too.
-struct ReferenceRule
-{
-    std::wstring style;
-    boost::wregex start, end;
-    bool region;
-};
-
-boost::wregex standardRegex(const std::wstring& pattern, bool icase)
-{
-    return boost::wregex(pattern, icase
-                                      ? boost::regex_constants::perl | boost::regex_constants::icase
-                                      : boost::regex_constants::perl);
-}
-
-ReferenceRule keywordReference(const std::wstring& style, const std::wstring& words, bool icase)
-{
-    return {style, standardRegex(CSyntaxKeywordRule::buildPattern(words), icase), boost::wregex(),
-            false};
-}
-
-ReferenceRule matchReference(const std::wstring& style, const std::wstring& expression, bool icase)
-{
-    return {style, standardRegex(L"(" + expression + L")", icase), boost::wregex(), false};
-}
-
-ReferenceRule regionReference(const std::wstring& style, const std::wstring& start,
-                              const std::wstring& end, bool icase)
-{
-    return {style, standardRegex(start, icase), standardRegex(end, icase), true};
-}
-
-int referenceHighlight(const std::vector<ReferenceRule>& rules, const std::wstring& text, int state,
-                       std::vector<std::pair<std::wstring, std::size_t>>& runs)
-{
-    const wchar_t* base = text.data();
-    const std::size_t length = text.size();
-    auto findEnd = [&](const ReferenceRule& rule, std::size_t from) -> std::size_t {
-        boost::match_results<const wchar_t*> m;
-        try {
-            if (!boost::regex_search(base + from, base + length, m, rule.end))
-                return 0;
-        } catch (const std::runtime_error&) {
-            return 0;
-        }
-        return static_cast<std::size_t>(m[0].second - (base + from));
-    };
-    std::size_t column = 0;
-    if (state >= 0 && static_cast<std::size_t>(state) < rules.size() && rules[state].region) {
-        const std::size_t e = findEnd(rules[state], 0);
-        if (e == 0) {
-            runs.emplace_back(rules[state].style, length);
-            return state;
-        }
-        runs.emplace_back(rules[state].style, e);
-        column = e;
-    }
-    std::vector<bool> failed(rules.size(), false);
-    int result = -1;
-    while (column < length) {
-        std::size_t best = rules.size(), bestStart = 0, bestEnd = 0;
-        for (std::size_t i = 0; i < rules.size(); ++i) {
-            if (failed[i])
-                continue;
-            boost::match_results<const wchar_t*> m;
-            const auto flags = rules[i].region ? boost::regex_constants::match_default
-                                               : boost::regex_constants::match_not_null;
-            bool found = false;
-            try {
-                found = boost::regex_search(base + column, base + length, m, rules[i].start, flags);
-            } catch (const std::runtime_error&) {
-                failed[i] = true;
-            }
-            if (!found)
-                continue;
-            const std::size_t s = static_cast<std::size_t>(m[0].first - base);
-            if (best == rules.size() || s < bestStart) {
-                best = i;
-                bestStart = s;
-                bestEnd = static_cast<std::size_t>(m[0].second - base);
-            }
-        }
-        if (best == rules.size())
-            break;
-        if (bestStart > column)
-            runs.emplace_back(L"main", bestStart - column);
-        if (!rules[best].region) {
-            runs.emplace_back(rules[best].style, bestEnd - bestStart);
-            column = bestEnd;
-            continue;
-        }
-        column = bestEnd;
-        const std::size_t e = findEnd(rules[best], column);
-        if (e > 0) {
-            runs.emplace_back(rules[best].style, bestEnd - bestStart + e);
-            column += e;
-            continue;
-        }
-        runs.emplace_back(rules[best].style, bestEnd - bestStart + length - column);
-        column = length;
-        result = static_cast<int>(best);
-        break;
-    }
-    runs.emplace_back(L"main", length - column);
-    return result;
-}
-
-// The text's runs, given as (style, length) pairs, in the form runsOf gives.
-std::wstring runsText(const std::wstring& text,
-                      const std::vector<std::pair<std::wstring, std::size_t>>& runs)
-{
-    std::wstring out;
-    std::size_t at = 0;
-    for (const auto& run : runs) {
-        if (!out.empty())
-            out += L'|';
-        out += run.first + L":" + text.substr(at, run.second);
-        at += run.second;
-    }
-    return out;
-}
-
-} // namespace
-
 // Property over generated lines and rule lists: the highlighter's runs and
 // end states equal those of the plain algorithm, and state-only mode ends
 // in the same state as full mode.
@@ -497,36 +376,6 @@ TEST(SyntaxHighlighter, LongLineWithManyHits)
     // <a, blank, b, =, "1", >, t, &amp;, </a, > and a last empty "main" run
     EXPECT_EQ(h.document.getLine(1).getStyles().size(), 20000u * 10 + 1);
 }
-
-namespace {
-
-// The model's stand-in that also keeps each rule it hands to the
-// highlighter as a reference rule.
-struct RecordingSettings : testsupport::ModelLikeSettings
-{
-    std::vector<ReferenceRule> reference;
-
-    void addSHKeywords(const std::wstring& style, const std::wstring& words,
-                       bool ignoreCase) override
-    {
-        ModelLikeSettings::addSHKeywords(style, words, ignoreCase);
-        reference.push_back(keywordReference(style, words, ignoreCase));
-    }
-    void addSHMatch(const std::wstring& style, const std::wstring& expression,
-                    bool ignoreCase) override
-    {
-        ModelLikeSettings::addSHMatch(style, expression, ignoreCase);
-        reference.push_back(matchReference(style, expression, ignoreCase));
-    }
-    void addSHRegion(const std::wstring& style, const std::wstring& start, const std::wstring& end,
-                     bool ignoreCase, const std::wstring& unused) override
-    {
-        ModelLikeSettings::addSHRegion(style, start, end, ignoreCase, unused);
-        reference.push_back(regionReference(style, start, end, ignoreCase));
-    }
-};
-
-} // namespace
 
 // The shipped languages over the benchmark's generated VHDL, some lines with
 // widened bytes in their words: line by line, the highlighter (with its
