@@ -61,6 +61,14 @@ void writeFile(const std::string& path, const std::string& bytes)
         fail("writeFile", __FILE__, __LINE__, path);
 }
 
+void makeDir(const std::string& path)
+{
+    boost::system::error_code error;
+    boost::filesystem::create_directories(path, error);
+    if (error)
+        fail("makeDir", __FILE__, __LINE__, path + ": " + error.message());
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

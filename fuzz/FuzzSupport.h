@@ -18,6 +18,8 @@ const std::string& scratchDir();
 std::string scratchPath(const std::string& name);
 
 void writeFile(const std::string& path, const std::string& bytes);
+// A folder, when there is none yet.
+void makeDir(const std::string& path);
 std::string readFile(const std::string& path);
 
 // The build tree's resource folder (languages, templates).
