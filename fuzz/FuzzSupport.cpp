@@ -142,6 +142,20 @@ std::vector<std::string> splitLines(const std::string& bytes)
     }
 }
 
+std::vector<std::string> splitParts(const std::string& bytes)
+{
+    static const std::string separator = "\n%%\n";
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = bytes.find(separator, start);
+        parts.push_back(bytes.substr(start, at - start));
+        if (at == std::string::npos)
+            return parts;
+        start = at + separator.size();
+    }
+}
+
 std::string printable(const std::string& bytes)
 {
     std::string out;

@@ -41,6 +41,10 @@ std::wstring decodeText(const std::string& bytes);
 // The pieces of the bytes between '\n's (a last empty piece included).
 std::vector<std::string> splitLines(const std::string& bytes);
 
+// The parts of an input of several files, separated by lines of "%%": the
+// bytes between each "\n%%\n" and the next.
+std::vector<std::string> splitParts(const std::string& bytes);
+
 // The bytes, printable, for a failure's message.
 std::string printable(const std::string& bytes);
 std::string printable(const std::wstring& text);

@@ -57,21 +57,6 @@ std::vector<std::wstring> expectedKeywords(const std::string& bytes)
     return keywords;
 }
 
-// The input's parts between separator lines "%%".
-std::vector<std::string> parts(const std::string& input)
-{
-    static const std::string separator = "\n%%\n";
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = input.find(separator, start);
-        result.push_back(input.substr(start, at - start));
-        if (at == std::string::npos)
-            return result;
-        start = at + separator.size();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -85,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::string> files =
-        parts(std::string(reinterpret_cast<const char*>(data), size));
+        fuzz::splitParts(std::string(reinterpret_cast<const char*>(data), size));
     if (files.size() > 9)
         return 0;
     const std::string templates = fuzz::scratchPath("templates");
