@@ -79,6 +79,16 @@ void CCmdMoveText::Do()
     CCodeEditModel& m = *d->edit->getModel();
     if (!d->ran) {
         d->ran = true;
+        // A source not given (a line or column of 0) names no text: nothing
+        // moves. A target not given is the cursor, as for an insertion;
+        // a redo goes to the same place.
+        if (d->l1 == 0 || d->c1 == 0 || d->l2 == 0 || d->c2 == 0)
+            return;
+        if (d->targetLine == 0 || d->targetColumn == 0) {
+            const CPositionInText cursor = m.doGetTextCursorPosition();
+            d->targetLine = cursor.line;
+            d->targetColumn = cursor.column;
+        }
         // An active selection would be replaced by the insertion.
         d->selected = m.doIsSelection();
         if (d->selected) {

@@ -49,6 +49,12 @@ TEST(CCmdMoveText, DoUndoRedo)
          2,
          4,
          L"bc\ndefa"},
+        // Line or column 0: a source not given moves nothing, a target not
+        // given is the cursor (at 1, 1 here).
+        {"block without its start", L"abcd\nefgh", {}, 0, 0, 1, 3, 1, 2, 1, L"abcd\nefgh"},
+        {"stream without its end", L"abcd\nefgh", {}, 1, 2, 2, 0, 0, 2, 1, L"abcd\nefgh"},
+        {"block to the cursor", L"abcd\nefgh", {}, 1, 3, 2, 5, 1, 0, 0, L"cdab\nghef"},
+        {"stream to the cursor", L"ab\ncd", {}, 2, 1, 2, 2, 0, 0, 3, L"cab\nd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
