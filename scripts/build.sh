@@ -18,7 +18,7 @@ case "$flavour" in
     release-tests) opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_DEMO=ON -DCODEEDIT_WERROR=ON) ;;
     bench)   opts=(-DCMAKE_BUILD_TYPE=Release -DCODEEDIT_TESTS=OFF -DCODEEDIT_BENCH=ON) ;;
     fuzz)    opts=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCODEEDIT_FUZZ=ON
-                   -DCODEEDIT_TESTS=OFF -DCODEEDIT_DEMO=OFF) ;;
+                   -DCODEEDIT_TESTS=OFF -DCODEEDIT_DEMO=OFF -DCODEEDIT_WERROR=ON) ;;
     *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac
 

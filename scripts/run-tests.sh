@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in two builds:
 # the sanitizer build and the optimised release build (each finds faults the
-# other does not). Both run even when the first fails.
+# other does not). Both run even when the first fails. Then each fuzz target
+# runs for FUZZ_SECONDS (default 30; 0 skips them) from its seed corpus
+# (scripts/run-fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -17,4 +19,8 @@ for flavour in test release-tests; do
     (cd "$root/build/$flavour" && ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" "$@") ||
         status=1
 done
+if [ "${FUZZ_SECONDS:-30}" != 0 ]; then
+    echo "== fuzz targets"
+    "$root/scripts/run-fuzz.sh" || status=1
+fi
 exit $status
