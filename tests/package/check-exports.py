@@ -18,6 +18,7 @@ Needs Debian's python3-clang-14 (run with /usr/bin/python3).
 
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -143,6 +144,11 @@ def main():
             return
         checked += 1
         name = cursor.mangled_name
+        if (cursor.kind == ci.CursorKind.CONSTRUCTOR and
+                cursor.semantic_parent.is_abstract_record()):
+            # Only derived classes construct an abstract class, through its
+            # base-object constructor; clang emits no complete-object one.
+            name = re.sub(r"C1(?=[EI])", "C2", name, count=1)
         if name not in mangled:
             missing.append("%s: %s (%s)" % (where(cursor), cursor.displayname, name))
 
