@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -49,7 +50,7 @@ std::vector<std::wstring> readLines(const std::string& path)
 {
     const std::string bytes = readFile(path);
     std::vector<std::wstring> lines;
-    lines.reserve(bytes.size() / 40 + 1);
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     widenLines(bytes, [&lines](std::wstring&& line) { lines.push_back(std::move(line)); });
     return lines;
 }

@@ -6,6 +6,10 @@
 //   codeedit_bench --smoke    10,000 lines, one repetition (the ctest smoke run)
 //   codeedit_bench --reps N   repetitions of each timed figure (default 5)
 //   codeedit_bench --dir DIR  keeps the generated files in DIR
+//   codeedit_bench --only open,typing,scrolling,search,large,memory
+//                             runs only the named parts
+//   codeedit_bench --editors ours,plain,qsci
+//                             measures only the named editors
 //   codeedit_bench --corpus N writes the N-line file to the standard output
 //   codeedit_bench --profile open|shown|key|page|assist|undo|replace|paste EDITOR FILE N
 //                             repeats one action N times (see profile() below)
@@ -59,6 +63,13 @@ struct Options
     unsigned reps = 5;
     unsigned keyReps = 31;
     std::string dir;
+    std::string only;    // the parts to run, separated by commas; empty: all
+    std::string editors; // the editors to measure, the same way
+    static bool listed(const std::string& list, const std::string& name)
+    {
+        return list.empty() || ("," + list + ",").find("," + name + ",") != std::string::npos;
+    }
+    bool runs(const char* part) const { return listed(only, part); }
 };
 
 // Counts the paint events of one widget, so that a figure that claims a
@@ -370,26 +381,45 @@ public:
         m_report.note("every timed figure runs the event loop until it is idle (two turns in a "
                       "row without a paint), so work an editor leaves for a later turn counts");
 
-        for (unsigned lines :
-             m_options.smoke ? std::vector<unsigned>{small} : std::vector<unsigned>{small, large}) {
-            const std::string path = lines == small ? smallPath : largePath;
-            open(path, lines);
+        if (m_options.runs("open"))
+            for (unsigned lines : m_options.smoke ? std::vector<unsigned>{small}
+                                                  : std::vector<unsigned>{small, large}) {
+                const std::string path = lines == small ? smallPath : largePath;
+                open(path, lines);
+            }
+        if (m_options.runs("typing"))
+            typing(largePath, large, tinyPath);
+        if (m_options.runs("scrolling"))
+            scrolling(largePath, large);
+        if (m_options.runs("search"))
+            search(largePath, large);
+        if (m_options.runs("large")) {
+            const std::vector<unsigned> sizes = m_options.smoke
+                                                    ? std::vector<unsigned>{small}
+                                                    : std::vector<unsigned>{small, large, huge};
+            QGuiApplication::clipboard()->setText(
+                QString::fromLatin1(pastedText(pastedLines).c_str()));
+            for (unsigned lines : sizes)
+                largeEdits(lines == small ? smallPath : lines == large ? largePath : hugePath,
+                           lines);
         }
-        typing(largePath, large, tinyPath);
-        scrolling(largePath, large);
-        search(largePath, large);
-        const std::vector<unsigned> sizes = m_options.smoke ? std::vector<unsigned>{small}
-                                                            : std::vector<unsigned>{small, large, huge};
-        QGuiApplication::clipboard()->setText(
-            QString::fromLatin1(pastedText(pastedLines).c_str()));
-        for (unsigned lines : sizes)
-            largeEdits(lines == small ? smallPath : lines == large ? largePath : hugePath, lines);
-        memory(hugePath, huge);
-        lineMemory(fixedLinesPath(m_options, huge), huge);
+        if (m_options.runs("memory")) {
+            memory(hugePath, huge);
+            lineMemory(fixedLinesPath(m_options, huge), huge);
+        }
         m_report.print(std::cout);
     }
 
 private:
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> chosen;
+        for (const std::string& name : editorNames())
+            if (Options::listed(m_options.editors, name))
+                chosen.push_back(name);
+        return chosen;
+    }
+
     std::string describe(const std::string& path, unsigned lines)
     {
         const std::size_t bytes = readFile(path).size();
@@ -424,7 +454,7 @@ private:
                          return msSince(t0);
                      }));
         m_report.set(shown, "floor", m_report.get(full, "floor"));
-        for (const std::string& name : editorNames()) {
+        for (const std::string& name : names()) {
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
             m_report.set(full, name, median(m_options.reps, [&] {
                              const Clock::time_point t0 = Clock::now();
@@ -492,7 +522,7 @@ private:
 
     void typing(const std::string& path, unsigned lines, const std::string& tinyPath)
     {
-        for (const std::string& name : editorNames()) {
+        for (const std::string& name : names()) {
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
             editor->openShown(path);
             const std::string before = editor->lineText(10);
@@ -521,7 +551,7 @@ private:
     {
         const std::string figure = "page down through " + count(lines) + ", painting [ms]";
         const unsigned reps = m_options.smoke ? 1 : std::max(3u, m_options.reps);
-        for (const std::string& name : editorNames()) {
+        for (const std::string& name : names()) {
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
             if (!editor->widget()) {
                 m_report.note(editor->name() + ": no widget yet, no scrolling figure");
@@ -555,7 +585,7 @@ private:
     {
         const std::string figure = "search " + count(lines) + ": case-insensitive regex [ms]";
         std::map<std::string, unsigned> counts;
-        for (const std::string& name : editorNames()) {
+        for (const std::string& name : names()) {
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
             editor->openShown(path);
             m_report.set(figure, name, median(m_options.reps, [&] {
@@ -593,7 +623,7 @@ private:
         const std::string pasted = "paste " + count(pastedLines) + " lines in the middle of " + n +
                                    " [ms]";
         std::map<std::string, unsigned> hits;
-        for (const std::string& name : editorNames()) {
+        for (const std::string& name : names()) {
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
             editor->openShown(path);
             settle();
@@ -661,7 +691,7 @@ private:
         m_report.set(shown, "floor", memoryOf("floor", path, "shown").peakMiB);
         m_report.set(full, "floor", m_report.get(shown, "floor"));
         m_report.set(undone, "floor", m_report.get(shown, "floor"));
-        for (const std::string& name : editorNames()) {
+        for (const std::string& name : names()) {
             m_report.set(shown, name, memoryOf(name, path, "shown").peakMiB);
             m_report.set(full, name, memoryOf(name, path, "full").peakMiB);
             m_report.set(undone, name, memoryOf(name, path, "undo").peakMiB);
@@ -680,7 +710,7 @@ private:
         const auto perLine = [](const Memory& m) { return m.grownKiB * 1024.0 / m.lines; };
         m_report.set(shown, "floor", perLine(memoryOf("floor", path, "shown")));
         m_report.set(full, "floor", m_report.get(shown, "floor"));
-        for (const std::string& name : editorNames()) {
+        for (const std::string& name : names()) {
             m_report.set(shown, name, perLine(memoryOf(name, path, "shown")));
             m_report.set(full, name, perLine(memoryOf(name, path, "full")));
         }
@@ -692,7 +722,7 @@ private:
 
 int usage()
 {
-    std::fprintf(stderr, "usage: codeedit_bench [--smoke] [--reps N] [--dir DIR]\n");
+    std::fprintf(stderr, "usage: codeedit_bench [--smoke] [--reps N] [--dir DIR] [--only PARTS] [--editors NAMES]\n");
     return 2;
 }
 
@@ -748,6 +778,10 @@ int main(int argc, char** argv)
                 options.keyReps = 3;
             } else if (a == "--reps" && i + 1 < argc) {
                 options.reps = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+            } else if (a == "--editors" && i + 1 < argc) {
+                options.editors = argv[++i];
+            } else if (a == "--only" && i + 1 < argc) {
+                options.only = argv[++i];
             } else if (a == "--dir" && i + 1 < argc) {
                 options.dir = argv[++i];
                 QDir().mkpath(QString::fromStdString(options.dir));
