@@ -510,7 +510,12 @@ CTextRange CCodeEditModel::doInsertText(std::wstring text, unsigned int line, un
         d->markers->setLineStays((mode & ColumnText) || line > before || column > 1);
         d->notifyNewLines(after, added);
     }
-    d->linesChanged(std::min(line, d->lineCount()), std::max(range.end.line, line));
+    // The rows of a stream insertion's new lines were measured as they came;
+    // only the line it split changed besides.
+    if (added > 0 && !(mode & ColumnText))
+        d->linesChanged(std::min(line, d->lineCount()), std::min(line, d->lineCount()));
+    else
+        d->linesChanged(std::min(line, d->lineCount()), std::max(range.end.line, line));
     d->notifyDataChanged();
     return range;
 }

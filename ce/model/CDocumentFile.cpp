@@ -181,8 +181,7 @@ void CDocumentFile::saveAsHTML(const std::string& path)
             "<link rel=\"stylesheet\" href=\"vhdl.css\" type=\"text/css\">\n"
             "</head>\n<body>\n<code>\n<pre>\n";
     for (unsigned n = 1; n <= m_document.getLinesCount(); ++n) {
-        if (m_document.getLine(n).isDirty())
-            m_document.highlightLine(n);
+        m_document.ensureHighlighted(n);
         const CRichString& line = m_document.getLine(n);
         const std::wstring& text = line.getText();
         std::size_t at = 0;

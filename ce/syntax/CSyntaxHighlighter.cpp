@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cwchar>
+#include <cwctype>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -32,6 +34,45 @@ struct Hit
     std::size_t end = 0;
     std::size_t rule = 0;
 };
+
+// The character that every match of a pattern begins with, when the pattern
+// plainly starts with one: a literal character (or an escaped punctuation
+// character) that no quantifier makes optional, in a pattern without
+// alternatives. (0, 0) when it is not plain ASCII. Where case is ignored,
+// the two cases of a letter.
+std::pair<wchar_t, wchar_t> firstCharacter(const std::wstring& pattern, bool ignoreCase)
+{
+    const std::pair<wchar_t, wchar_t> none(0, 0);
+    if (pattern.empty())
+        return none;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == L'\\')
+            ++i;
+        else if (pattern[i] == L'|')
+            return none;
+    }
+    wchar_t c = pattern[0];
+    std::size_t next = 1;
+    if (c == L'\\') {
+        if (pattern.size() < 2)
+            return none;
+        c = pattern[1];
+        const bool punctuation = c < 128 && !std::iswalnum(static_cast<wint_t>(c)) && c > L' ';
+        if (!punctuation)
+            return none;
+        next = 2;
+    } else if (std::wcschr(L".[()^$|?*+{}", c) || c == 0) {
+        return none;
+    }
+    if (next < pattern.size() && std::wcschr(L"?*{", pattern[next]))
+        return none;
+    if (c >= 128)
+        return none; // the traits may map it
+    if (!ignoreCase)
+        return std::make_pair(c, c);
+    return std::make_pair(static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))),
+                          static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c))));
+}
 
 // Whether a pattern keeps its meaning as one alternative among others, each
 // wrapped in a group of its own: no back-references or named groups (their
@@ -94,6 +135,14 @@ struct CSyntaxHighlighter::Impl
     std::size_t groups = 0;      // where the rules begin
     std::size_t members = 0;     // where the groups' members begin
     bool sourcesBuilt = false;
+    // The region rules, when none of their starts looks at what precedes
+    // it: a line's end state then needs the other rules only where a region
+    // start matches.
+    std::vector<std::size_t> regionRules;
+    bool regionStartsContextFree = false;
+    // Per region rule: the character its start's every match begins with,
+    // in both cases where case is ignored, or none (0, 0).
+    std::vector<std::pair<wchar_t, wchar_t>> regionFirsts;
 
     // Scratch space of one call.
     bool asciiLine = false; // every code unit of the line is below 128 ...
@@ -128,6 +177,7 @@ struct CSyntaxHighlighter::Impl
     Hit::Status search(const Source& source, const std::wstring& text, std::size_t from,
                        bool anchored, Hit& hit) const;
     bool nextHit(const Source& source, Hit& hit, const std::wstring& text, std::size_t column);
+    bool noRegionStarts(const std::wstring& text, std::size_t column) const;
     int run(const std::wstring& text, int state, CRichString::Runs* runs);
 };
 
@@ -446,6 +496,17 @@ bool CSyntaxHighlighter::Impl::nextHit(const Source& source, Hit& hit, const std
 // gave up (a word scan never does).
 void CSyntaxHighlighter::Impl::buildSources()
 {
+    regionRules.clear();
+    regionFirsts.clear();
+    regionStartsContextFree = true;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (!regions[i])
+            continue;
+        regionRules.push_back(i);
+        regionFirsts.push_back(firstCharacter(rules[i]->getPattern(), rules[i]->isIgnoreCase()));
+        if (rules[i]->getStartContext() != CSyntaxRule::ContextFree)
+            regionStartsContextFree = false;
+    }
     sources.clear();
     combined.clear();
     keywords.reset();
@@ -539,6 +600,32 @@ void CSyntaxHighlighter::Impl::buildSources()
     sourcesBuilt = true;
 }
 
+// Whether no region rule's start matches from `column` on. Where a start
+// that does not depend on what precedes it matches nowhere after `column`, no
+// search from a later column finds it either, so no region opens on the rest
+// of the line whatever the other rules match: its end state is -1.
+bool CSyntaxHighlighter::Impl::noRegionStarts(const std::wstring& text, std::size_t column) const
+{
+    if (!regionStartsContextFree)
+        return false;
+    try {
+        std::size_t start = 0, end = 0;
+        const wchar_t* rest = text.data() + column;
+        const std::size_t left = text.size() - column;
+        for (std::size_t r = 0; r < regionRules.size(); ++r) {
+            const std::pair<wchar_t, wchar_t> first = regionFirsts[r];
+            if (first.first != 0 && !std::wmemchr(rest, first.first, left) &&
+                !std::wmemchr(rest, first.second, left))
+                continue; // no character a match could begin with
+            if (rules[regionRules[r]]->search(text.data(), text.size(), column, false, start, end))
+                return false;
+        }
+    } catch (const std::runtime_error&) {
+        return false; // too complex for this text: the full search decides
+    }
+    return true;
+}
+
 int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichString::Runs* runs)
 {
     const std::size_t length = text.size();
@@ -568,6 +655,9 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     int result = CRichString::StateNoRegion;
     if (!sourcesBuilt)
         buildSources();
+    // State only: the rules matter only where a region may open.
+    if (!runs && noRegionStarts(text, column))
+        return result;
     hits.assign(sources.size(), Hit());
     asciiLine = !combined.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
         return static_cast<unsigned>(c) < 128;

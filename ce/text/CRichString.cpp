@@ -15,7 +15,8 @@ CRichString::~CRichString()
 }
 
 CRichString::CRichString(const CRichString& other)
-    : m_text(other.m_text), m_state(other.m_state), m_dirty(other.m_dirty), m_oneRun(other.m_oneRun)
+    : m_text(other.m_text), m_state(other.m_state), m_from(other.m_from), m_dirty(other.m_dirty),
+      m_oneRun(other.m_oneRun)
 {
     if (m_oneRun)
         m_runs.style = other.m_runs.style;
@@ -32,7 +33,7 @@ CRichString& CRichString::operator=(const CRichString& other)
 
 CRichString::CRichString(CRichString&& other) noexcept
     : m_text(std::move(other.m_text)), m_runs(other.m_runs), m_state(other.m_state),
-      m_dirty(other.m_dirty), m_oneRun(other.m_oneRun)
+      m_from(other.m_from), m_dirty(other.m_dirty), m_oneRun(other.m_oneRun)
 {
     other.m_runs.style = nullptr;
     other.m_oneRun = true;
@@ -45,6 +46,7 @@ CRichString& CRichString::operator=(CRichString&& other) noexcept
         m_text = std::move(other.m_text);
         m_runs = other.m_runs;
         m_state = other.m_state;
+        m_from = other.m_from;
         m_dirty = other.m_dirty;
         m_oneRun = other.m_oneRun;
         other.m_runs.style = nullptr;

@@ -6,6 +6,7 @@
 
 #include "ce/CodeEditExport.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +34,11 @@ public:
     CRichString& operator=(CRichString&& other) noexcept;
 
     int getState() const { return m_state; }
-    void setState(int state) { m_state = state; }
+    void setState(int state)
+    {
+        m_state = state;
+        m_from = fromUnknown;
+    }
 
     bool isDirty() const { return m_dirty; }
     // Marking dirty also forgets the end state, which is then out of date.
@@ -54,6 +59,22 @@ public:
     void setStyle(CTextStyle* style);
 
 private:
+    friend class CTextDocument;
+
+    static constexpr std::int16_t fromUnknown = INT16_MIN;
+
+    // The state and the end state of the line before from which the
+    // document computed it: the line stays valid while that line's end
+    // state is the same, however that line's text changes.
+    void setStateFrom(int state, int from)
+    {
+        m_state = state;
+        m_from =
+            from > fromUnknown && from <= INT16_MAX ? static_cast<std::int16_t>(from) : fromUnknown;
+    }
+    // The state before, or fromUnknown when the state was set from outside.
+    int getFrom() const { return m_from; }
+
     // While m_oneRun the runs are (text length, style) and no list exists;
     // otherwise the line owns the list. One word a line either way: a file
     // of a million lines loads a million of them.
@@ -68,6 +89,7 @@ private:
     std::wstring m_text;
     mutable OneRunOrList m_runs;
     int m_state = StateUnknown;
+    std::int16_t m_from = fromUnknown;
     bool m_dirty = true;
     mutable bool m_oneRun = true;
 };

@@ -54,6 +54,12 @@ struct CTextDocument::Impl
     static constexpr std::size_t noMark = static_cast<std::size_t>(-1);
     std::size_t dirtyFrom = noMark;
     bool lazyMarking = true;
+    // The lines before index validTo have end states computed from the end
+    // state of the line before as it now stands. A changed line leaves the
+    // lines after it as they are (they stay valid if its new end state is
+    // the old one), so highlighting checks the lines from here on.
+    std::size_t validTo = 0;
+    void invalidateFrom(std::size_t i) { validTo = std::min(validTo, i); }
 
     void checkLine(unsigned n) const
     {
@@ -72,6 +78,14 @@ struct CTextDocument::Impl
         return lines[n - 1].getText();
     }
     CRichString newLine(const std::wstring& text) const { return CRichString(text, defaultStyle); }
+    // Room for k more lines. The vector grows by an eighth when it must (a
+    // doubling would hold both copies, and twice the lines, at the peak of a
+    // large insert).
+    void reserveFor(std::size_t k)
+    {
+        if (lines.size() + k > lines.capacity())
+            lines.reserve(lines.size() + std::max(k, lines.size() / 8));
+    }
     // Writes the mark into the lines before index `end` and moves it past them.
     void materialise(std::size_t end)
     {
@@ -86,6 +100,7 @@ struct CTextDocument::Impl
     {
         if (i >= lines.size() || i >= dirtyFrom)
             return;
+        invalidateFrom(i);
         dirtyFrom = i;
         if (!lazyMarking)
             materialise(lines.size());
@@ -93,19 +108,32 @@ struct CTextDocument::Impl
     // k lines were inserted at index `at`.
     void linesInserted(std::size_t at, std::size_t k)
     {
+        invalidateFrom(at);
         if (dirtyFrom != noMark && dirtyFrom >= at)
             dirtyFrom += k;
     }
     // The lines of indexes [from, to) were erased.
     void linesErased(std::size_t from, std::size_t to)
     {
+        invalidateFrom(from);
         if (dirtyFrom == noMark || dirtyFrom <= from)
             return;
         dirtyFrom = dirtyFrom >= to ? dirtyFrom - (to - from) : from;
         if (dirtyFrom >= lines.size())
             dirtyFrom = noMark;
     }
-    void update(unsigned n, int before, bool stateOnly);
+    int validate(std::size_t count, int& before);
+    void update(unsigned n, int before);
+    void follow(unsigned n, int before, int state);
+    // Line n's text changed: its runs and end state are out of date. It is
+    // highlighted when it is shown; the lines after it keep theirs until its
+    // new end state is known.
+    void changed(unsigned n)
+    {
+        materialise(n);
+        lines[n - 1].setDirty(true);
+        invalidateFrom(n - 1);
+    }
     // Appends fill characters while `character` - 1 lies beyond the text's
     // end; returns how many were added.
     static unsigned fillTo(std::wstring& text, unsigned character)
@@ -118,37 +146,71 @@ struct CTextDocument::Impl
     }
 };
 
-// Brings line n's end state (and its runs, unless stateOnly) up to date,
-// first giving the unknown lines before it their states. The lines after n
-// were computed from the end state `before`; when that no longer holds they
-// are marked for re-highlighting, unless the next line was never highlighted
-// and so will start from the new state anyway.
-void CTextDocument::Impl::update(unsigned n, int before, bool stateOnly)
+// Brings the end states of the lines before index `count` up to date, state
+// only, from the last line known to be valid: a line whose state is unknown,
+// or was computed from another end state than its predecessor's present one,
+// is computed again (and marked, its runs being out of date too); the others
+// keep theirs. A line whose state was set from outside is taken as it is.
+// Returns the end state of the last of those lines (-1 for none) and gives
+// its state before in `before`.
+int CTextDocument::Impl::validate(std::size_t count, int& before)
+{
+    materialise(count);
+    std::size_t i = std::min(validTo, count);
+    while (i > 0 && lines[i - 1].getState() == CRichString::StateUnknown)
+        --i;
+    int prev = i == 0 ? CRichString::StateNoRegion : lines[i - 1].getState();
+    before = prev;
+    for (; i < count; ++i) {
+        CRichString& line = lines[i];
+        const int from = line.getFrom();
+        before = line.getState();
+        if (before != CRichString::StateUnknown &&
+            (from == CRichString::fromUnknown || from == prev)) {
+            prev = before;
+            continue;
+        }
+        line.setDirty(true);
+        const int state = highlighter->highlight(static_cast<unsigned>(i + 1), prev, true);
+        line.setStateFrom(state, prev);
+        prev = state;
+    }
+    validTo = std::max(validTo, count);
+    return prev;
+}
+
+// Highlights line n from the end state of the line before, brought up to
+// date first.
+void CTextDocument::Impl::update(unsigned n, int before)
 {
     if (!highlighter)
         return;
+    int ignored;
+    const int prev = validate(n - 1, ignored);
     materialise(n);
-    unsigned s = n;
-    while (s > 1 && lines[s - 2].getState() == CRichString::StateUnknown)
-        --s;
-    int prev = s == 1 ? CRichString::StateNoRegion : lines[s - 2].getState();
-    for (unsigned i = s; i < n; ++i) {
-        prev = highlighter->highlight(i, prev, true);
-        lines[i - 1].setState(prev);
-    }
-    const int state = highlighter->highlight(n, prev, stateOnly);
-    if (!stateOnly)
-        lines[n - 1].setDirty(false);
-    lines[n - 1].setState(state);
+    const int state = highlighter->highlight(n, prev, false);
+    lines[n - 1].setDirty(false);
+    lines[n - 1].setStateFrom(state, prev);
+    validTo = std::max<std::size_t>(validTo, n);
+    follow(n, before, state);
+}
 
+// Line n's end state is now `state`. The line after it stays valid when its
+// own state was computed from that state; otherwise it and the lines after
+// it are marked. A line after it whose state is unknown will be computed from
+// the new state anyway (and its own successor checked then). Where the next
+// line's state was set from outside, the old end state `before` decides.
+void CTextDocument::Impl::follow(unsigned n, int before, int state)
+{
     // Lines under the mark are dirty already.
-    if (before == state || n >= lines.size() || dirtyFrom <= n)
+    if (n >= lines.size() || dirtyFrom <= n)
         return;
     const CRichString& next = lines[n];
-    if (before == CRichString::StateUnknown && next.isDirty() &&
-        next.getState() == CRichString::StateUnknown)
+    if (next.getState() == CRichString::StateUnknown)
         return;
-    markDirtyFrom(n);
+    const int from = next.getFrom();
+    if (from == CRichString::fromUnknown ? before != state : from != state)
+        markDirtyFrom(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -222,6 +284,8 @@ void CTextDocument::setSyntaxHighlighter(CSyntaxHighlighter* highlighter)
 CTextDocument::Lines& CTextDocument::getLines()
 {
     d->materialise(d->lines.size());
+    // Whoever holds the lines may change any of them.
+    d->validTo = 0;
     return d->lines;
 }
 
@@ -253,7 +317,7 @@ const CRichString& CTextDocument::getLine(unsigned n) const
 void CTextDocument::setLine(unsigned n, const std::wstring& text)
 {
     getLine(n).setText(text);
-    highlightLine(n);
+    d->changed(n);
 }
 
 // An appended line keeps its own flags, so the mark must not reach it.
@@ -273,11 +337,13 @@ void CTextDocument::clear()
 {
     d->lines.clear();
     d->dirtyFrom = Impl::noMark;
+    d->validTo = 0;
 }
 
 void CTextDocument::insertLine(unsigned n, const std::wstring& text)
 {
     n = std::min(n, getLinesCount());
+    d->reserveFor(1);
     d->lines.insert(d->lines.begin() + n, d->newLine(text));
     d->linesInserted(n, 1);
     highlightLine(n == 0 ? 1 : n);
@@ -378,35 +444,36 @@ CTextRange CTextDocument::insertText(const std::wstring& text, unsigned line, un
     s.erase(character - 1);
     s.append(text, 0, firstEnd);
 
-    Lines added;
-    std::size_t from = firstEnd + 1;
-    for (;;) {
-        const std::size_t to = text.find(lineEnd, from);
-        if (to == std::wstring::npos)
-            break;
-        added.push_back(d->newLine(text.substr(from, to - from)));
-        from = to + 1;
-    }
-    const std::wstring lastPiece = text.substr(from);
-    added.push_back(d->newLine(lastPiece + tail));
-    const unsigned k = static_cast<unsigned>(added.size());
-
-    // The lines after the insertion were highlighted from line `line`'s old
-    // end state, which now belongs to the last new line.
-    d->materialise(line);
-    const int before = d->lines[line - 1].getState();
+    // The first line changed and the new lines are marked: all are
+    // highlighted when shown, and the lines after them, highlighted from
+    // line `line`'s old end state, stay valid unless the last new line's end
+    // state turns out to differ.
     d->lines[line - 1].setText(s);
-    d->lines.insert(d->lines.begin() + line, std::make_move_iterator(added.begin()),
-                    std::make_move_iterator(added.end()));
+    d->changed(line);
+    // The new lines go in empty and take their text where they stand, so
+    // that the text is copied once (a large undo puts back a whole file).
+    const std::size_t k = static_cast<std::size_t>(
+        std::count(text.begin() + static_cast<std::ptrdiff_t>(firstEnd), text.end(), lineEnd));
+    d->reserveFor(k);
+    d->lines.insert(d->lines.begin() + line, k, d->newLine(std::wstring()));
     d->linesInserted(line, k);
-    // Each new line's predecessor is highlighted once (their successors are
-    // new, so nothing further is marked); the last new line only gets its end
-    // state and stays marked until it is shown.
-    for (unsigned i = 0; i < k; ++i)
-        d->update(line + i, CRichString::StateUnknown, false);
-    d->update(line + k, before, true);
+    std::size_t from = firstEnd + 1;
+    for (std::size_t i = 0; i < k; ++i) {
+        std::wstring& piece = d->lines[line + i].getText();
+        const std::size_t to = i + 1 < k ? text.find(lineEnd, from) : text.size();
+        if (i + 1 < k) {
+            piece.assign(text, from, to - from);
+        } else {
+            piece.reserve(to - from + tail.size());
+            piece.append(text, from, to - from);
+            piece += tail;
+        }
+        from = to + 1; // a new line's one run covers its text, whatever its length
+    }
+    const std::size_t lastPiece = text.size() - (text.rfind(lineEnd) + 1);
 
-    range.end = CPositionInText(line + k, length(lastPiece) + 1);
+    range.end =
+        CPositionInText(line + static_cast<unsigned>(k), static_cast<unsigned>(lastPiece) + 1);
     return range;
 }
 
@@ -452,14 +519,12 @@ CTextRange CTextDocument::deleteText(unsigned l1, unsigned c1, unsigned l2, unsi
     c2 = std::min(c2, length(last) + 1);
     s.erase(c1 - 1);
     s.append(last, c2 - 1, std::wstring::npos);
-    // The lines after l2 were highlighted from l2's end state, which now
-    // belongs to the joined line.
-    d->materialise(l2);
-    const int before = d->lines[l2 - 1].getState();
+    // The lines after l2 were highlighted from l2's end state: they stay
+    // valid if the joined line turns out to end in the same state.
     d->lines.erase(d->lines.begin() + l1, d->lines.begin() + l2);
     d->linesErased(l1, l2);
     d->lines[l1 - 1].setText(s);
-    d->update(l1, before, false);
+    d->changed(l1);
     return result;
 }
 
@@ -592,7 +657,21 @@ void CTextDocument::highlightLine(unsigned n)
 {
     d->checkLine(n);
     d->materialise(n);
-    d->update(n, d->lines[n - 1].getState(), false);
+    d->update(n, d->lines[n - 1].getState());
+}
+
+void CTextDocument::ensureHighlighted(unsigned n)
+{
+    d->checkLine(n);
+    if (!d->highlighter)
+        return;
+    // The line before the first ends in -1.
+    int before;
+    const int state = d->validate(n - 1, before);
+    d->follow(n - 1, before, state);
+    d->materialise(n);
+    if (d->lines[n - 1].isDirty())
+        d->update(n, d->lines[n - 1].getState());
 }
 
 void CTextDocument::highlightAll() {}

@@ -139,7 +139,8 @@ public:
     unsigned getLinesCount() const;
     CRichString& getLine(unsigned n);
     const CRichString& getLine(unsigned n) const;
-    // Replaces line n's text and re-highlights it.
+    // Replaces line n's text and marks the line: it is highlighted when it
+    // is next shown (highlightLine), once however often it changed.
     void setLine(unsigned n, const std::wstring& text);
     // Appends a copy as the new last line, without highlighting (file loading).
     void apptoLine(const CRichString& line);
@@ -156,7 +157,8 @@ public:
     CPositionInText getTextEndPosition() const;
 
     // Text operations; bit value 1 of `mode` selects column (block) mode.
-    // Column text travels as rows each followed by "\n".
+    // Column text travels as rows each followed by "\n". Changed and new
+    // lines are marked, as setLine marks them.
     // Returns the range of what now stands where the text went.
     CTextRange insertText(const std::wstring& text, unsigned line, unsigned character, int mode);
     // Returns the range of the fill characters added to reach the start.
@@ -174,10 +176,16 @@ public:
     unsigned getColumnCount(unsigned line) const;
 
     // Highlights line n (and, state only, the unknown lines before it) and
-    // marks the following lines when its end state changed. The marking
-    // costs nothing per line: each marked line learns it when it is next
-    // read (getLine, getLines) or highlighted.
+    // marks the following lines when the line after it was highlighted from
+    // another end state than line n's new one. The marking costs nothing per
+    // line: each marked line learns it when it is next read (getLine,
+    // getLines) or highlighted.
     void highlightLine(unsigned n);
+    // Brings line n's highlighting up to date for showing it: the end states
+    // of the lines before it first (state only, marking any line whose runs
+    // they show to be out of date), then line n itself when it is marked.
+    // The view, printing and the HTML export call it for each line they show.
+    void ensureHighlighted(unsigned n);
     // Lines are highlighted lazily when shown; nothing to do here.
     void highlightAll();
     // The lines after a changed end state are marked dirty as they are read

@@ -113,10 +113,9 @@ int CCodeEditPainter::paintRow(QPainter& painter, int x, int y, unsigned row)
     const CPositionInText start = d->model->getRows().getRow(row);
     const unsigned line = start.line;
 
-    // Lines that an edit marked for later highlighting get their styles
-    // when they are first shown.
-    if (document.getLine(line).isDirty())
-        document.highlightLine(line);
+    // Lines that an edit changed or marked get their styles when they are
+    // shown.
+    document.ensureHighlighted(line);
     const CRichString& rich = document.getLine(line);
     const QString text = wstring2QString(rich.getText());
 

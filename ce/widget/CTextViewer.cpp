@@ -59,6 +59,10 @@ struct CTextViewer::Impl
     bool signaturesValid = false;
 
     std::size_t computeViewSignature() const;
+    // Brings the highlighting of the first `count` rows shown up to date,
+    // top down: a line whose end state changed marks the rows below it,
+    // which are then highlighted in turn and so compare as changed.
+    void highlightShown(unsigned count);
     std::size_t computeRowSignature(unsigned row) const;
 
     int lineHeight() const { return static_cast<int>(converter->getLineHeight()); }
@@ -190,6 +194,7 @@ void CTextViewer::updateChangedRows()
 {
     const unsigned lh = d->converter->getLineHeight();
     const unsigned count = static_cast<unsigned>(std::max(0, height())) / lh + 1;
+    d->highlightShown(count);
     const std::size_t view = d->computeViewSignature();
     const bool all = !d->signaturesValid || view != d->viewSignature;
     // Rows that a taller viewer adds compare as changed.
@@ -204,6 +209,16 @@ void CTextViewer::updateChangedRows()
     d->signaturesValid = true;
     if (all)
         update();
+}
+
+void CTextViewer::Impl::highlightShown(unsigned count)
+{
+    CTextDocument& document = model->getDocument();
+    const CTextRows& rows = model->getRows();
+    const unsigned last = std::min(rows.getRowsCount(), firstRow + count - 1);
+    for (unsigned row = firstRow; row <= last; ++row) {
+        document.ensureHighlighted(rows.getRow(row).line);
+    }
 }
 
 std::size_t CTextViewer::Impl::computeViewSignature() const

@@ -192,6 +192,7 @@ TEST(LanguageXMLFile, BadExpressionLeavesThePreviousLanguage)
     EXPECT_EQ(model.styles.getStyle(L"fine"), nullptr);
 
     model.document.setLine(1, L"x begin /* y");
+    model.document.highlightLine(1);
     EXPECT_EQ(model.document.getLine(1).getState(), 1);
 }
 

@@ -233,6 +233,8 @@ TEST(SyntaxHighlighter, RegionsCarryOverThroughTheDocument)
     EXPECT_EQ(h.runs(4), L"main:d |kw:end|main:");
 
     h.document.setLine(1, L"a /* end");
+    EXPECT_TRUE(h.document.getLine(1).isDirty()); // highlighted when shown
+    h.document.highlightLine(1);
     EXPECT_EQ(h.document.getLine(1).getState(), 1);
     for (unsigned n = 2; n <= 4; ++n)
         EXPECT_TRUE(h.document.getLine(n).isDirty()) << n;
@@ -305,6 +307,10 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
         {0, L"e.d x+ if", nullptr},
         {2, L"a*", L"b"},
         {2, L"\\ben", L"$"},
+        // Region starts that begin with one plain character, in either case
+        // where case is ignored: a line without it opens no region.
+        {2, L"Xy", L"b"},
+        {2, L"\\.e", L"\\*/"},
         // Keyword lists of plain words, scanned together: words shared
         // between lists, lists of either case flag, an empty piece.
         {0, L"END x2 If", nullptr},

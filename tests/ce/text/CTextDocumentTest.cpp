@@ -335,25 +335,30 @@ TEST(TextDocument, InsertLineHighlightsTheLineBefore)
     EXPECT_EQ(d.doc.getLine(1).getText(), L"y");
 }
 
+// Changed and new lines are highlighted when shown, not while the text
+// changes; the lines after them keep their highlighting unless the end state
+// they were highlighted from turns out to differ.
 TEST(TextDocument, MultiLineEditsMarkFollowingLinesOnlyWhenTheirStartChanged)
 {
-    // Lines: a, b, c, d, all highlighted with end state -1.
-    auto prepare = [](Doc& d) {
-        for (unsigned n = 1; n <= d.doc.getLinesCount(); ++n) {
-            d.doc.getLine(n).setDirty(false);
-            d.doc.getLine(n).setState(-1);
-        }
+    using C = ScriptedHighlighter::Call;
+    // Lines: a, b, c, d, each highlighted as shown.
+    auto show = [](Doc& d) {
+        for (unsigned n = 1; n <= d.doc.getLinesCount(); ++n)
+            d.doc.highlightLine(n);
     };
     {
         Doc d(L"a\nb\nc\nd");
         CTextStyles styles(&d.style);
         ScriptedHighlighter h(&d.doc, &styles);
-        prepare(d);
+        show(d);
+        h.calls.clear();
         d.doc.insertText(L"1\n2\n3", 2, 1, 0); // lines a, 1, 2, 3b, c, d
         EXPECT_EQ(allText(d.doc), L"a\n1\n2\n3b\nc\nd");
-        EXPECT_FALSE(d.doc.getLine(2).isDirty());
-        EXPECT_FALSE(d.doc.getLine(3).isDirty());
-        EXPECT_TRUE(d.doc.getLine(4).isDirty()); // highlighted when shown
+        EXPECT_TRUE(h.calls.empty());
+        for (unsigned n = 2; n <= 4; ++n)
+            EXPECT_TRUE(d.doc.getLine(n).isDirty()) << n;
+        d.doc.highlightLine(4); // shown: the new lines before it, state only
+        EXPECT_EQ(h.calls, (std::vector<C>{{2, true}, {3, true}, {4, false}}));
         EXPECT_EQ(d.doc.getLine(4).getState(), -1);
         EXPECT_FALSE(d.doc.getLine(5).isDirty()); // unchanged start state
         EXPECT_FALSE(d.doc.getLine(6).isDirty());
@@ -362,9 +367,11 @@ TEST(TextDocument, MultiLineEditsMarkFollowingLinesOnlyWhenTheirStartChanged)
         Doc d(L"a\nb\nc\nd");
         CTextStyles styles(&d.style);
         ScriptedHighlighter h(&d.doc, &styles);
-        prepare(d);
+        show(d);
         h.endStates = {{4, 3}}; // the last new line opens a region
         d.doc.insertText(L"1\n2\n3", 2, 1, 0);
+        EXPECT_FALSE(d.doc.getLine(5).isDirty()); // not known yet
+        d.doc.highlightLine(4);
         EXPECT_EQ(d.doc.getLine(4).getState(), 3);
         EXPECT_TRUE(d.doc.getLine(5).isDirty());
         EXPECT_TRUE(d.doc.getLine(6).isDirty());
@@ -375,12 +382,31 @@ TEST(TextDocument, MultiLineEditsMarkFollowingLinesOnlyWhenTheirStartChanged)
         Doc d(L"a\nb\nc\nd");
         CTextStyles styles(&d.style);
         ScriptedHighlighter h(&d.doc, &styles);
-        prepare(d);
-        d.doc.getLine(3).setState(0);
+        h.endStates = {{3, 0}};
+        show(d);
+        h.endStates.clear();
         d.doc.deleteText(1, 2, 3, 1, 0);
         EXPECT_EQ(allText(d.doc), L"ac\nd");
+        EXPECT_TRUE(d.doc.getLine(1).isDirty());
+        EXPECT_FALSE(d.doc.getLine(2).isDirty());
+        d.doc.highlightLine(1);
         EXPECT_FALSE(d.doc.getLine(1).isDirty());
         EXPECT_TRUE(d.doc.getLine(2).isDirty());
+    }
+    {
+        // A line changed twice is highlighted once, and a change that
+        // leaves its end state as it was marks nothing after it.
+        Doc d(L"a\nb\nc");
+        CTextStyles styles(&d.style);
+        ScriptedHighlighter h(&d.doc, &styles);
+        show(d);
+        h.calls.clear();
+        d.doc.deleteText(2, 1, 2, 2, 0);
+        d.doc.insertText(L"x", 2, 1, 0);
+        EXPECT_TRUE(h.calls.empty());
+        d.doc.highlightLine(2);
+        EXPECT_EQ(h.calls, (std::vector<C>{{2, false}}));
+        EXPECT_FALSE(d.doc.getLine(3).isDirty());
     }
 }
 
