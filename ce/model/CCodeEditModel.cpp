@@ -77,8 +77,17 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
 
     template <class F> void tellObservers(F&& tell) { observers.tell(tell); }
 
+    // Open holds (holdNotifications), and what they kept from the observers.
+    unsigned holds = 0;
+    bool heldData = false;
+    bool heldCursor = false;
+
     void notifyDataChanged() override
     {
+        if (holds > 0) {
+            heldData = true;
+            return;
+        }
         tellObservers([](CCodeEditModelObserver* o) { o->notifyDataChanged(); });
         notifySizeOfDataChanged(rows->getRowsCount(), rows->findWidestRow());
     }
@@ -97,6 +106,10 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     }
     void notifyCursorPositionChanged(unsigned line, unsigned column) override
     {
+        if (holds > 0) {
+            heldCursor = true;
+            return;
+        }
         tellObservers(
             [&](CCodeEditModelObserver* o) { o->notifyCursorPositionChanged(line, column); });
     }
@@ -438,6 +451,27 @@ void CCodeEditModel::setTextEncryption(bool on)
 }
 
 // ---- observers ------------------------------------------------------------
+
+void CCodeEditModel::holdNotifications()
+{
+    ++d->holds;
+}
+
+void CCodeEditModel::releaseNotifications()
+{
+    if (d->holds == 0 || --d->holds > 0)
+        return;
+    // Cleared first: an observer may change the text again.
+    const bool data = d->heldData;
+    const bool cursor = d->heldCursor;
+    d->heldData = d->heldCursor = false;
+    if (data)
+        d->notifyDataChanged();
+    if (cursor) {
+        const CPositionInText at = d->cursor->getPosition();
+        d->notifyCursorPositionChanged(at.line, at.column);
+    }
+}
 
 void CCodeEditModel::registerObserver(CCodeEditModelObserver* observer)
 {

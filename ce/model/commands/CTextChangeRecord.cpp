@@ -30,6 +30,16 @@ CTextChangeRecord::AutoIndentOff::~AutoIndentOff()
     m_model.doSetAutoIndentMode(m_mode);
 }
 
+void CTextChangeRecord::holdNotifications(CCodeEditModel& model)
+{
+    model.holdNotifications();
+}
+
+void CTextChangeRecord::releaseNotifications(CCodeEditModel& model)
+{
+    model.releaseNotifications();
+}
+
 void CTextChangeRecord::clear()
 {
     m_ran = false;
@@ -239,56 +249,61 @@ void CTextChangeRecord::keepDeletion(const CCodeEditModel::DeleteResult& result,
 
 void CTextChangeRecord::revert(CCodeEditModel& model) const
 {
-    if (m_steps.empty()) {
-        // A run that changed no text may still have moved the cursor or
-        // the selection.
-        if (m_noted)
-            restore(model, m_before);
-        return;
-    }
-    AutoIndentOff plain(model);
-    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
-        if (step->inserted) {
-            deleteRange(model, step->range, step->columnFlag);
-            model.doUpdate();
-        } else if (step->columnFlag & ColumnText) {
-            for (const auto& piece : step->pieces)
-                model.doInsertText(piece.second, piece.first.line, piece.first.column, StreamText);
-        } else {
-            model.doInsertText(step->text, step->range.start.line, step->range.start.column,
-                               step->columnFlag);
-            if (!step->fill.isEmpty())
-                deleteRange(model, step->fill, StreamText);
+    held(model, [&] {
+        if (m_steps.empty()) {
+            // A run that changed no text may still have moved the cursor or
+            // the selection.
+            if (m_noted)
+                restore(model, m_before);
+            return;
         }
-    }
-    restore(model, m_before);
+        AutoIndentOff plain(model);
+        for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
+            if (step->inserted) {
+                deleteRange(model, step->range, step->columnFlag);
+                model.doUpdate();
+            } else if (step->columnFlag & ColumnText) {
+                for (const auto& piece : step->pieces)
+                    model.doInsertText(piece.second, piece.first.line, piece.first.column,
+                                       StreamText);
+            } else {
+                model.doInsertText(step->text, step->range.start.line, step->range.start.column,
+                                   step->columnFlag);
+                if (!step->fill.isEmpty())
+                    deleteRange(model, step->fill, StreamText);
+            }
+        }
+        restore(model, m_before);
+    });
 }
 
 void CTextChangeRecord::replay(CCodeEditModel& model) const
 {
-    if (m_steps.empty()) {
-        if (m_noted)
-            restore(model, m_after);
-        return;
-    }
-    AutoIndentOff plain(model);
-    for (const Step& step : m_steps) {
-        if (step.inserted) {
-            model.doInsertText(step.text, step.at.line, step.at.column, step.columnFlag);
-        } else if (step.columnFlag & ColumnText) {
-            // Row by row, the characters that went: the block's display
-            // columns would name others once the tab size has changed.
-            for (const auto& piece : step.pieces)
-                deleteRange(model,
-                            CTextRange(piece.first.line, piece.first.column, piece.first.line,
-                                       piece.first.column +
-                                           static_cast<unsigned>(piece.second.size())),
-                            StreamText);
-        } else {
-            deleteRange(model, step.range, step.columnFlag);
+    held(model, [&] {
+        if (m_steps.empty()) {
+            if (m_noted)
+                restore(model, m_after);
+            return;
         }
-    }
-    restore(model, m_after);
+        AutoIndentOff plain(model);
+        for (const Step& step : m_steps) {
+            if (step.inserted) {
+                model.doInsertText(step.text, step.at.line, step.at.column, step.columnFlag);
+            } else if (step.columnFlag & ColumnText) {
+                // Row by row, the characters that went: the block's display
+                // columns would name others once the tab size has changed.
+                for (const auto& piece : step.pieces)
+                    deleteRange(
+                        model,
+                        CTextRange(piece.first.line, piece.first.column, piece.first.line,
+                                   piece.first.column + static_cast<unsigned>(piece.second.size())),
+                        StreamText);
+            } else {
+                deleteRange(model, step.range, step.columnFlag);
+            }
+        }
+        restore(model, m_after);
+    });
 }
 
 } // namespace ce

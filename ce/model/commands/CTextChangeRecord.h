@@ -63,16 +63,17 @@ public:
             return;
         }
         m_ran = true;
-        noteBefore(model);
-        change();
-        noteAfter(model);
+        held(model, [&] {
+            noteBefore(model);
+            change();
+            noteAfter(model);
+        });
     }
 
     // Undo: every step backwards, newest first, then the state before.
     void revert(CCodeEditModel& model) const;
     // Redo: every step again as it first ran, then the state after.
     void replay(CCodeEditModel& model) const;
-
 
     // While it lives, text goes in exactly as given: a line end gains no
     // blanks from auto-indent.
@@ -90,6 +91,22 @@ public:
     };
 
 private:
+    // Runs `f` with the model's notifications held: the view hears of the
+    // whole change once.
+    template <class F> static void held(CCodeEditModel& model, F&& f)
+    {
+        holdNotifications(model);
+        try {
+            f();
+        } catch (...) {
+            releaseNotifications(model);
+            throw;
+        }
+        releaseNotifications(model);
+    }
+    static void holdNotifications(CCodeEditModel& model);
+    static void releaseNotifications(CCodeEditModel& model);
+
     struct State
     {
         CPositionInText cursor;

@@ -3,6 +3,7 @@
 #include "ce/model/commands/FindReplaceCommands.h"
 #include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/commands/InformationBox.h"
 #include "ce/text/CTextRows.h"
 #include "ce/widget/CCodeEdit.h"
@@ -313,6 +314,54 @@ TEST(CCmdFindAndReplaceText, ReplacesCountsAndUndoesInOneStep)
         EXPECT_EQ(before, Snapshot::of(edit));
         EXPECT_EQ(m.doGetLinesCount(), m.getRows().getRowsCount());
     }
+}
+
+// Counts what the model tells its observers, and where the cursor was said
+// to be.
+struct NotificationCounter : ce::CCodeEditModelObserver
+{
+    unsigned data = 0, size = 0, cursor = 0, newLines = 0, removedLines = 0;
+    CPositionInText lastCursor{0, 0};
+    void notifyDataChanged() override { ++data; }
+    void notifySizeOfDataChanged(unsigned, unsigned) override { ++size; }
+    void notifyNewLines(unsigned, unsigned) override { ++newLines; }
+    void notifyRemoveLines(unsigned, unsigned) override { ++removedLines; }
+    void notifyCursorPositionChanged(unsigned line, unsigned column) override
+    {
+        ++cursor;
+        lastCursor = CPositionInText(line, column);
+    }
+};
+
+// A command of many changes (a replace-all, its undo and its redo) tells the
+// observers once that the text changed and once where the cursor now stands;
+// lines that come and go they hear of as each change makes them.
+TEST(CCmdFindAndReplaceText, ManyReplacementsTellTheObserversOnce)
+{
+    CCodeEdit edit(nullptr);
+    ce::CCodeEditModel& m = *edit.getModel();
+    std::wstring text;
+    for (int i = 0; i < 50; ++i)
+        text += L"a clk b clk\n";
+    setText(edit, text);
+    ce::CCodeEditDefaultControler controler(&edit);
+    for (int step = 0; step < 3; ++step) {
+        NotificationCounter counter;
+        m.registerObserver(&counter);
+        if (step == 0)
+            controler.onReplaceText(L"clk", L"x\ny", ce::FindReplaceAll, true);
+        else if (step == 1)
+            edit.Undo();
+        else
+            edit.Redo();
+        m.uregisterObserver(&counter);
+        EXPECT_EQ(counter.data, 1u) << step;
+        EXPECT_EQ(counter.size, 1u) << step;
+        EXPECT_EQ(counter.cursor, 1u) << step;
+        EXPECT_EQ(counter.lastCursor, m.doGetTextCursorPosition()) << step;
+        EXPECT_EQ(step == 1 ? counter.removedLines : counter.newLines, 100u) << step;
+    }
+    EXPECT_EQ(m.doGetLinesCount(), 151u);
 }
 
 TEST(CCmdFindAndReplaceText, SubMatchReferencesAreReadOnceFromTheReplacement)
