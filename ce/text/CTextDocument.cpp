@@ -565,6 +565,12 @@ std::wstring CTextDocument::getText(unsigned l1, unsigned c1, unsigned l2, unsig
     const std::wstring& last = d->lines[l2 - 1].getText();
     c1 = std::min(c1, length(first) + 1);
     c2 = std::min(c2, length(last) + 1);
+    // Sized first: the text of a whole file grown by doubling would hold
+    // half as much again at its peak.
+    std::size_t size = (first.size() - (c1 - 1)) + (c2 - 1) + (l2 - l1);
+    for (unsigned n = l1 + 1; n < l2; ++n)
+        size += d->lines[n - 1].getText().size();
+    result.reserve(size);
     result.append(first, c1 - 1, std::wstring::npos);
     result += lineEnd;
     for (unsigned n = l1 + 1; n < l2; ++n) {

@@ -9,10 +9,11 @@ namespace ce {
 
 namespace {
 
-void deleteRange(CCodeEditModel& model, const CTextRange& range, int columnFlag)
+CCodeEditModel::DeleteResult deleteRange(CCodeEditModel& model, const CTextRange& range,
+                                         int columnFlag)
 {
-    model.doDeleteText(range.start.line, range.start.column, range.end.line, range.end.column,
-                       columnFlag, 0);
+    return model.doDeleteText(range.start.line, range.start.column, range.end.line,
+                              range.end.column, columnFlag, 0);
 }
 
 } // namespace
@@ -163,19 +164,20 @@ CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigne
         // The model chooses the range by the delete code: a character or a
         // line around the cursor, which is stream text whatever the flag.
         columnFlag &= ~ColumnText;
-        const CCodeEditModel::DeleteResult result =
+        CCodeEditModel::DeleteResult result =
             model.doDeleteText(l1, c1, l2, c2, columnFlag, deleteCode);
-        keepDeletion(result, columnFlag);
-        return result.first.second;
+        const CTextRange range = result.first.second;
+        keepDeletion(std::move(result), columnFlag);
+        return range;
     }
     if (l1 > model.doGetLinesCount())
         throw std::runtime_error("Bad line number");
 
     if (!(columnFlag & ColumnText)) {
-        const CCodeEditModel::DeleteResult result =
-            model.doDeleteText(l1, c1, l2, c2, columnFlag, 0);
-        keepDeletion(result, columnFlag);
-        return result.first.second;
+        CCodeEditModel::DeleteResult result = model.doDeleteText(l1, c1, l2, c2, columnFlag, 0);
+        const CTextRange range = result.first.second;
+        keepDeletion(std::move(result), columnFlag);
+        return range;
     }
 
     // A column block: note every row's piece where it stands before it goes.
@@ -234,20 +236,25 @@ CTextRange CTextChangeRecord::unindent(CCodeEditModel& model, unsigned levels, u
     return range;
 }
 
-void CTextChangeRecord::keepDeletion(const CCodeEditModel::DeleteResult& result, int columnFlag)
+void CTextChangeRecord::keepDeletion(CCodeEditModel::DeleteResult&& result, int columnFlag)
 {
     const CTextRange& fill = result.first.first;
     if (!result.second.empty() || !fill.isEmpty())
         m_steps.push_back(Step{false,
                                result.first.second.start,
                                result.first.second,
-                               result.second,
+                               std::move(result.second),
                                columnFlag,
                                fill,
                                {}});
 }
 
-void CTextChangeRecord::revert(CCodeEditModel& model) const
+// A deleted stream text is held once: by the record while the deletion is
+// done, by the document while it is undone. Undo hands the record's text to
+// the document and redo takes the text it deletes again (a deletion of a
+// whole file would otherwise hold it twice, or three times while it goes
+// back).
+void CTextChangeRecord::revert(CCodeEditModel& model)
 {
     held(model, [&] {
         if (m_steps.empty()) {
@@ -267,8 +274,12 @@ void CTextChangeRecord::revert(CCodeEditModel& model) const
                     model.doInsertText(piece.second, piece.first.line, piece.first.column,
                                        StreamText);
             } else {
-                model.doInsertText(step->text, step->range.start.line, step->range.start.column,
-                                   step->columnFlag);
+                // Refused before the text leaves the record.
+                if (step->range.start.line > model.doGetLinesCount() + 1)
+                    throw std::runtime_error("Bad line number");
+                model.doInsertText(std::move(step->text), step->range.start.line,
+                                   step->range.start.column, step->columnFlag);
+                step->text.clear();
                 if (!step->fill.isEmpty())
                     deleteRange(model, step->fill, StreamText);
             }
@@ -277,7 +288,7 @@ void CTextChangeRecord::revert(CCodeEditModel& model) const
     });
 }
 
-void CTextChangeRecord::replay(CCodeEditModel& model) const
+void CTextChangeRecord::replay(CCodeEditModel& model)
 {
     held(model, [&] {
         if (m_steps.empty()) {
@@ -286,7 +297,7 @@ void CTextChangeRecord::replay(CCodeEditModel& model) const
             return;
         }
         AutoIndentOff plain(model);
-        for (const Step& step : m_steps) {
+        for (Step& step : m_steps) {
             if (step.inserted) {
                 model.doInsertText(step.text, step.at.line, step.at.column, step.columnFlag);
             } else if (step.columnFlag & ColumnText) {
@@ -299,7 +310,10 @@ void CTextChangeRecord::replay(CCodeEditModel& model) const
                                    piece.first.column + static_cast<unsigned>(piece.second.size())),
                         StreamText);
             } else {
-                deleteRange(model, step.range, step.columnFlag);
+                CCodeEditModel::DeleteResult result =
+                    deleteRange(model, step.range, step.columnFlag);
+                step.text = std::move(result.second);
+                step.fill = result.first.first;
             }
         }
         restore(model, m_after);

@@ -71,9 +71,9 @@ public:
     }
 
     // Undo: every step backwards, newest first, then the state before.
-    void revert(CCodeEditModel& model) const;
+    void revert(CCodeEditModel& model);
     // Redo: every step again as it first ran, then the state after.
-    void replay(CCodeEditModel& model) const;
+    void replay(CCodeEditModel& model);
 
     // While it lives, text goes in exactly as given: a line end gains no
     // blanks from auto-indent.
@@ -128,7 +128,7 @@ private:
         std::vector<std::pair<CPositionInText, std::wstring>> pieces;
     };
 
-    void keepDeletion(const std::pair<std::pair<CTextRange, CTextRange>, std::wstring>& result,
+    void keepDeletion(std::pair<std::pair<CTextRange, CTextRange>, std::wstring>&& result,
                       int columnFlag);
     static State stateOf(CCodeEditModel& model);
     static void restore(CCodeEditModel& model, const State& state);
