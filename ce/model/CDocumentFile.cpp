@@ -185,7 +185,8 @@ void CDocumentFile::saveAsHTML(const std::string& path)
         const CRichString& line = m_document.getLine(n);
         const std::wstring& text = line.getText();
         std::size_t at = 0;
-        for (const CRichString::Run& run : line.getStyles()) {
+        for (std::size_t r = 0, runs = line.getRunsCount(); r < runs; ++r) {
+            const CRichString::Run run = line.getRun(r);
             const std::size_t length = std::min<std::size_t>(run.first, text.size() - at);
             const std::wstring name = run.second ? run.second->getName() : std::wstring(L"main");
             const bool plain = name == L"main";

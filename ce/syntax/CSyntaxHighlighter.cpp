@@ -630,8 +630,10 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
 {
     const std::size_t length = text.size();
     CTextStyle* mainStyle = runs ? styles->getStyle(mainStyleName) : nullptr;
-    ruleStyleKnown.assign(rules.size(), false);
-    ruleStyles.resize(rules.size());
+    if (runs) {
+        ruleStyleKnown.assign(rules.size(), false);
+        ruleStyles.resize(rules.size());
+    }
     auto append = [&](std::size_t count, CTextStyle* style) {
         runs->emplace_back(static_cast<unsigned>(count), style);
     };

@@ -1,8 +1,55 @@
 #include "ce/text/CRichString.h"
 
+#include <cstring>
 #include <utility>
 
 namespace ce {
+
+namespace {
+
+// A packed block: the run count, then each run's length and style, unaligned.
+const std::size_t countSize = sizeof(std::uint32_t);
+const std::size_t runSize = sizeof(unsigned) + sizeof(CTextStyle*);
+
+std::size_t packedCount(const unsigned char* block)
+{
+    std::uint32_t count;
+    std::memcpy(&count, block, sizeof count);
+    return count;
+}
+
+CRichString::Run packedRun(const unsigned char* block, std::size_t i)
+{
+    CRichString::Run run;
+    const unsigned char* at = block + countSize + i * runSize;
+    std::memcpy(&run.first, at, sizeof run.first);
+    std::memcpy(&run.second, at + sizeof run.first, sizeof run.second);
+    return run;
+}
+
+unsigned char* pack(const CRichString::Runs& runs)
+{
+    unsigned char* block = new unsigned char[countSize + runs.size() * runSize];
+    const std::uint32_t count = static_cast<std::uint32_t>(runs.size());
+    std::memcpy(block, &count, sizeof count);
+    unsigned char* at = block + countSize;
+    for (const CRichString::Run& run : runs) {
+        std::memcpy(at, &run.first, sizeof run.first);
+        std::memcpy(at + sizeof run.first, &run.second, sizeof run.second);
+        at += runSize;
+    }
+    return block;
+}
+
+unsigned char* copyPacked(const unsigned char* block)
+{
+    const std::size_t size = countSize + packedCount(block) * runSize;
+    unsigned char* copy = new unsigned char[size];
+    std::memcpy(copy, block, size);
+    return copy;
+}
+
+} // namespace
 
 CRichString::CRichString(std::wstring text, CTextStyle* style) : m_text(std::move(text))
 {
@@ -16,10 +63,12 @@ CRichString::~CRichString()
 
 CRichString::CRichString(const CRichString& other)
     : m_text(other.m_text), m_state(other.m_state), m_from(other.m_from), m_dirty(other.m_dirty),
-      m_oneRun(other.m_oneRun)
+      m_form(other.m_form)
 {
-    if (m_oneRun)
+    if (m_form == FormOneRun)
         m_runs.style = other.m_runs.style;
+    else if (m_form == FormPacked)
+        m_runs.packed = copyPacked(other.m_runs.packed);
     else
         m_runs.list = new Runs(*other.m_runs.list);
 }
@@ -31,36 +80,14 @@ CRichString& CRichString::operator=(const CRichString& other)
     return *this;
 }
 
-CRichString::CRichString(CRichString&& other) noexcept
-    : m_text(std::move(other.m_text)), m_runs(other.m_runs), m_state(other.m_state),
-      m_from(other.m_from), m_dirty(other.m_dirty), m_oneRun(other.m_oneRun)
+void CRichString::freeBlock()
 {
-    other.m_runs.style = nullptr;
-    other.m_oneRun = true;
-}
-
-CRichString& CRichString::operator=(CRichString&& other) noexcept
-{
-    if (this != &other) {
-        freeRuns();
-        m_text = std::move(other.m_text);
-        m_runs = other.m_runs;
-        m_state = other.m_state;
-        m_from = other.m_from;
-        m_dirty = other.m_dirty;
-        m_oneRun = other.m_oneRun;
-        other.m_runs.style = nullptr;
-        other.m_oneRun = true;
-    }
-    return *this;
-}
-
-void CRichString::freeRuns()
-{
-    if (!m_oneRun)
+    if (m_form == FormPacked)
+        delete[] m_runs.packed;
+    else
         delete m_runs.list;
     m_runs.style = nullptr;
-    m_oneRun = true;
+    m_form = FormOneRun;
 }
 
 void CRichString::setDirty(bool dirty)
@@ -72,9 +99,20 @@ void CRichString::setDirty(bool dirty)
 
 void CRichString::setText(const std::wstring& text)
 {
-    m_text = text;
-    if (m_oneRun)
+    // The text keeps no more room than it needs, and takes new room at its
+    // exact size: a file holds a million lines.
+    if (text.size() > m_text.capacity() || m_text.capacity() > text.size() + text.size() / 4 + 8)
+        std::wstring(text).swap(m_text);
+    else
+        m_text.assign(text);
+    if (m_form == FormOneRun)
         return; // the one run covers the new text in the same style
+    if (m_form == FormPacked) {
+        // The first run's style over the whole text.
+        const unsigned char* block = m_runs.packed;
+        setOneRun(packedCount(block) > 0 ? packedRun(block, 0).second : nullptr);
+        return;
+    }
     Runs& runs = *m_runs.list;
     if (runs.empty()) {
         runs.emplace_back(static_cast<unsigned>(text.size()), nullptr);
@@ -87,30 +125,54 @@ void CRichString::setText(const std::wstring& text)
 void CRichString::setStyles(const Runs& runs)
 {
     if (runs.size() == 1 && runs.front().first == m_text.size()) {
-        CTextStyle* style = runs.front().second;
-        freeRuns();
-        m_runs.style = style;
+        setOneRun(runs.front().second);
         return;
     }
-    if (m_oneRun) {
-        m_runs.list = new Runs(runs);
-        m_oneRun = false;
-        return;
-    }
-    *m_runs.list = runs;
+    unsigned char* block = pack(runs);
+    freeRuns();
+    m_runs.packed = block;
+    m_form = FormPacked;
 }
 
 void CRichString::setStyle(CTextStyle* style)
 {
-    freeRuns();
-    m_runs.style = style;
+    setOneRun(style);
+}
+
+std::size_t CRichString::getRunsCount() const
+{
+    switch (m_form) {
+    case FormOneRun:
+        return 1;
+    case FormPacked:
+        return packedCount(m_runs.packed);
+    default:
+        return m_runs.list->size();
+    }
+}
+
+CRichString::Run CRichString::getRun(std::size_t i) const
+{
+    switch (m_form) {
+    case FormOneRun:
+        return Run(static_cast<unsigned>(m_text.size()), m_runs.style);
+    case FormPacked:
+        return packedRun(m_runs.packed, i);
+    default:
+        return (*m_runs.list)[i];
+    }
 }
 
 CRichString::Runs& CRichString::buildRuns() const
 {
-    Runs* list = new Runs(1, Run(static_cast<unsigned>(m_text.size()), m_runs.style));
+    Runs* list = new Runs;
+    list->reserve(getRunsCount());
+    for (std::size_t i = 0, n = getRunsCount(); i < n; ++i)
+        list->push_back(getRun(i));
+    if (m_form == FormPacked)
+        delete[] m_runs.packed;
     m_runs.list = list;
-    m_oneRun = false;
+    m_form = FormList;
     return *list;
 }
 

@@ -1,7 +1,9 @@
 // One line of the document: its text, the highlighter's style runs and the
 // highlighter's state at the line's end. A line that was never highlighted
 // holds its one run (the whole text, one style) without a run list of its
-// own; the list is built when it is first asked for.
+// own, and the highlighter's runs are kept packed in one block; a run list
+// is built when it is first asked for (getStyles), and the painter reads the
+// runs one by one without it.
 #pragma once
 
 #include "ce/CodeEditExport.h"
@@ -50,8 +52,11 @@ public:
 
     const std::wstring& getText() const { return m_text; }
     std::wstring& getText() { return m_text; }
-    const Runs& getStyles() const { return m_oneRun ? buildRuns() : *m_runs.list; }
-    Runs& getStyles() { return m_oneRun ? buildRuns() : *m_runs.list; }
+    const Runs& getStyles() const { return m_form == FormList ? *m_runs.list : buildRuns(); }
+    Runs& getStyles() { return m_form == FormList ? *m_runs.list : buildRuns(); }
+    // The runs as getStyles gives them, read without building the list.
+    std::size_t getRunsCount() const;
+    Run getRun(std::size_t i) const;
     // Replaces the runs by a copy without spare capacity (the highlighter
     // builds them elsewhere); one run over the whole text needs no list.
     void setStyles(const Runs& runs);
@@ -75,23 +80,63 @@ private:
     // The state before, or fromUnknown when the state was set from outside.
     int getFrom() const { return m_from; }
 
-    // While m_oneRun the runs are (text length, style) and no list exists;
-    // otherwise the line owns the list. One word a line either way: a file
-    // of a million lines loads a million of them.
-    union OneRunOrList {
+    // One word a line holds its runs, whatever their form: a file of a
+    // million lines loads a million of them. One run over the whole text
+    // needs only its style; the highlighter's runs go in one block of their
+    // count and (length, style) pairs without padding, 12 bytes a run; a
+    // list exists once someone asked for it.
+    enum Form : std::uint8_t { FormOneRun, FormPacked, FormList };
+    union Storage {
         CTextStyle* style;
+        unsigned char* packed;
         Runs* list;
     };
 
     Runs& buildRuns() const;
-    void freeRuns();
+    void freeRuns()
+    {
+        if (m_form != FormOneRun)
+            freeBlock();
+    }
+    void freeBlock();
+    void setOneRun(CTextStyle* style)
+    {
+        freeRuns();
+        m_runs.style = style;
+    }
 
     std::wstring m_text;
-    mutable OneRunOrList m_runs;
+    mutable Storage m_runs;
     int m_state = StateUnknown;
     std::int16_t m_from = fromUnknown;
     bool m_dirty = true;
-    mutable bool m_oneRun = true;
+    mutable Form m_form = FormOneRun;
 };
+
+// The moves are inline: the line vector moves every line after an inserted
+// or removed one.
+inline CRichString::CRichString(CRichString&& other) noexcept
+    : m_text(std::move(other.m_text)), m_runs(other.m_runs), m_state(other.m_state),
+      m_from(other.m_from), m_dirty(other.m_dirty), m_form(other.m_form)
+{
+    other.m_runs.style = nullptr;
+    other.m_form = FormOneRun;
+}
+
+inline CRichString& CRichString::operator=(CRichString&& other) noexcept
+{
+    if (this != &other) {
+        freeRuns();
+        m_text = std::move(other.m_text);
+        m_runs = other.m_runs;
+        m_state = other.m_state;
+        m_from = other.m_from;
+        m_dirty = other.m_dirty;
+        m_form = other.m_form;
+        other.m_runs.style = nullptr;
+        other.m_form = FormOneRun;
+    }
+    return *this;
+}
 
 } // namespace ce

@@ -140,7 +140,8 @@ int CCodeEditPainter::paintRow(QPainter& painter, int x, int y, unsigned row)
     int advance = 0;
     unsigned a = 1; // the run's first character, 1-based
     unsigned column = 0;
-    for (const CRichString::Run& run : rich.getStyles()) {
+    for (std::size_t r = 0, runs = rich.getRunsCount(); r < runs; ++r) {
+        const CRichString::Run run = rich.getRun(r);
         const unsigned m = run.first;
         const CTextStyle* style = run.second;
         const QColor color = style ? style->getColor() : QColor(Qt::black);

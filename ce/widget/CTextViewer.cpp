@@ -240,7 +240,8 @@ std::size_t CTextViewer::Impl::computeRowSignature(unsigned row) const
     const CRichString& rich = model->getDocument().getLine(line);
     std::size_t seed = std::hash<std::wstring>()(rich.getText());
     boost::hash_combine(seed, rich.isDirty() ? 1 : 0);
-    for (const CRichString::Run& run : rich.getStyles()) {
+    for (std::size_t r = 0, runs = rich.getRunsCount(); r < runs; ++r) {
+        const CRichString::Run run = rich.getRun(r);
         boost::hash_combine(seed, run.first);
         boost::hash_combine(seed, reinterpret_cast<std::size_t>(run.second));
         if (run.second)

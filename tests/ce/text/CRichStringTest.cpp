@@ -13,6 +13,15 @@ namespace {
 
 typedef CRichString::Runs Runs;
 
+// The runs as the painter reads them, one by one, without a list.
+Runs runsOneByOne(const CRichString& line)
+{
+    Runs runs;
+    for (std::size_t i = 0; i < line.getRunsCount(); ++i)
+        runs.push_back(line.getRun(i));
+    return runs;
+}
+
 } // namespace
 
 // What a line costs beside its text's characters, a million times over in a
@@ -61,16 +70,26 @@ TEST(RichString, SetStylesKeepsExactlyTheRuns)
         built.reserve(16);
         line.setStyles(built);
         const CRichString& read = line;
+        // Read one by one (packed), then as a list, then set again and
+        // changed before any list exists.
+        EXPECT_EQ(runsOneByOne(read), c.runs) << c.text;
         EXPECT_EQ(read.getStyles(), c.runs) << c.text;
         EXPECT_EQ(read.getStyles().capacity(), c.runs.size()) << c.text;
+        EXPECT_EQ(runsOneByOne(read), c.runs) << c.text;
+        CRichString packed(c.text, &main);
+        packed.setStyles(built);
         line.setText(c.textAfter);
+        packed.setText(c.textAfter);
         EXPECT_EQ(line.getStyles(), c.runsAfter) << c.text;
+        EXPECT_EQ(runsOneByOne(packed), c.runsAfter) << c.text;
+        EXPECT_EQ(packed.getStyles(), c.runsAfter) << c.text;
         EXPECT_TRUE(line.isDirty());
     }
 }
 
-// Copies own their run lists and moves hand them over, whichever form the
-// runs have (the sanitizers see a list freed twice or never).
+// Copies own their runs and moves hand them over, whichever form the runs
+// have: one run, packed by setStyles, or a list once asked for (the
+// sanitizers see a block freed twice or never).
 TEST(RichString, CopiesAndMovesKeepTheRuns)
 {
     CTextStyle main(L"main");
@@ -81,6 +100,19 @@ TEST(RichString, CopiesAndMovesKeepTheRuns)
     withList.setStyles(list);
     withList.setState(0);
     withList.setDirty(false);
+    for (bool asList : {false, true}) {
+        CRichString line = withList;
+        if (asList)
+            line.getStyles();
+        std::vector<CRichString> copies{line, CRichString(line)};
+        copies.push_back(std::move(line));
+        copies.reserve(copies.capacity() + 1); // moves every line
+        copies[0] = copies[1];
+        copies[1] = std::move(copies[2]);
+        for (const CRichString& copy : {copies[0], copies[1]})
+            EXPECT_EQ(runsOneByOne(copy), list) << asList;
+        EXPECT_EQ(runsOneByOne(line), (Runs{{0, nullptr}})) << asList; // moved from
+    }
 
     std::vector<CRichString> lines(4);
     lines[0] = oneRun;
