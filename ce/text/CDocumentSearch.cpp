@@ -1,5 +1,6 @@
 #include "ce/text/CDocumentSearch.h"
 
+#include "ce/text/CRangeIterator.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CWideRegexTraits.h"
 #include "ce/text/TextConversions.h"
@@ -29,64 +30,83 @@ bool equalExactly(wchar_t a, wchar_t b)
 
 } // namespace
 
+CTextRange CDocumentSearch::findExpression(const CTextDocument& document,
+                                           const CPositionInText& from, const CPositionInText& to,
+                                           const std::wstring& text, int flags)
+{
+    const CTextRange notFound;
+    if (to < from)
+        return notFound;
+    const CTextDocument::Lines& lines = document.getLines();
+    document.getLine(from.line); // throws for a line out of range
+    document.getLine(to.line);
+    // The range as one string: its length is the characters of its lines
+    // with one for each line end.
+    const auto index = [&lines](const CPositionInText& p) {
+        const std::size_t length = lines[p.line - 1].getText().size();
+        return std::min<std::size_t>(p.column < 1 ? 0 : p.column - 1, length);
+    };
+    std::ptrdiff_t length =
+        static_cast<std::ptrdiff_t>(index(to)) - static_cast<std::ptrdiff_t>(index(from));
+    for (unsigned line = from.line; line < to.line; ++line)
+        length += static_cast<std::ptrdiff_t>(lines[line - 1].getText().size()) + 1;
+    const CRangeIterator first(lines, from.line, from.column, 0);
+    const CRangeIterator last(lines, to.line, to.column, length);
+
+    WideRegex::flag_type syntax = boost::regex_constants::perl;
+    if (flags & 1)
+        syntax |= boost::regex_constants::icase;
+    // Compiled once per search. An empty match never counts, so the
+    // backward search below always moves on.
+    const WideRegex expression(text, syntax);
+    boost::match_flag_type matchFlags =
+        boost::regex_constants::match_default | boost::regex_constants::match_not_null;
+    boost::match_results<CRangeIterator> match;
+    boost::match_results<CRangeIterator> found;
+    if (!(flags & 2)) {
+        boost::regex_search(first, last, found, expression, matchFlags, first);
+    } else {
+        CRangeIterator position = first;
+        while (position != last &&
+               boost::regex_search(position, last, match, expression, matchFlags, first)) {
+            found = match;
+            position = match[0].second;
+            // Later searches see the character before their start, so
+            // anchors and word boundaries are judged on the real text.
+            matchFlags |= boost::regex_constants::match_prev_avail;
+        }
+    }
+    if (found.empty() || !found[0].matched)
+        return notFound;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        m_lastMatches.push_back(found[i].matched ? found[i].str() : std::wstring());
+    const CRangeIterator start = found[0].first;
+    const CRangeIterator stop = found[0].second;
+    return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());
+}
+
 CTextRange CDocumentSearch::findText(const CTextDocument& document, const CPositionInText& from,
                                      const CPositionInText& to, const std::wstring& text, int flags)
 {
-    typedef CTextDocument::const_iterator It;
     m_lastMatches.clear();
     const CTextRange notFound;
     if (text.empty() || document.getLinesCount() == 0)
         return notFound;
+    if (flags & 4)
+        return findExpression(document, from, to, text, flags);
+
+    typedef CTextDocument::const_iterator It;
     const It first = document.getIterator(from.line, from.column);
     const It last = document.getIterator(to.line, to.column);
     if (last < first)
         return notFound;
-
-    It start = last;
-    It stop = last;
-    if (flags & 4) {
-        WideRegex::flag_type syntax = boost::regex_constants::perl;
-        if (flags & 1)
-            syntax |= boost::regex_constants::icase;
-        // Compiled once per search. An empty match never counts, so the
-        // backward search below always moves on.
-        const WideRegex expression(text, syntax);
-        boost::match_flag_type matchFlags =
-            boost::regex_constants::match_default | boost::regex_constants::match_not_null;
-        boost::match_results<It> match;
-        boost::match_results<It> found;
-        if (!(flags & 2)) {
-            if (boost::regex_search(first, last, found, expression, matchFlags, first))
-                start = found[0].first;
-        } else {
-            It position = first;
-            while (position != last &&
-                   boost::regex_search(position, last, match, expression, matchFlags, first)) {
-                found = match;
-                position = match[0].second;
-                // Later searches see the character before their start, so
-                // anchors and word boundaries are judged on the real text.
-                matchFlags |= boost::regex_constants::match_prev_avail;
-            }
-            if (!found.empty())
-                start = found[0].first;
-        }
-        if (found.empty() || !found[0].matched)
-            return notFound;
-        stop = found[0].second;
-        for (std::size_t i = 0; i < found.size(); ++i)
-            m_lastMatches.push_back(found[i].matched ? found[i].str() : std::wstring());
-    } else {
-        bool (*equal)(wchar_t, wchar_t) = (flags & 1) ? equalIgnoringCase : equalExactly;
-        if (flags & 2)
-            start = std::find_end(first, last, text.begin(), text.end(), equal);
-        else
-            start = std::search(first, last, text.begin(), text.end(), equal);
-        if (start == last)
-            return notFound;
-        stop = start;
-        stop += static_cast<int>(text.size());
-    }
+    bool (*equal)(wchar_t, wchar_t) = (flags & 1) ? equalIgnoringCase : equalExactly;
+    const It start = (flags & 2) ? std::find_end(first, last, text.begin(), text.end(), equal)
+                                 : std::search(first, last, text.begin(), text.end(), equal);
+    if (start == last)
+        return notFound;
+    It stop = start;
+    stop += static_cast<int>(text.size());
     // The true end, also when the match runs over line ends.
     return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());
 }

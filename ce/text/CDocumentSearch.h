@@ -26,6 +26,11 @@ public:
     static CPositionInText findBracket(const CTextDocument& document, CPositionInText position);
 
 private:
+    // The regular-expression search of findText, run over the range as one
+    // string.
+    CTextRange findExpression(const CTextDocument& document, const CPositionInText& from,
+                              const CPositionInText& to, const std::wstring& text, int flags);
+
     std::vector<std::wstring> m_lastMatches;
 };
 

@@ -4,6 +4,7 @@
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
 
+#include <boost/regex.hpp>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -559,6 +560,16 @@ TEST(TextDocument, FindTextReportsRegularExpressionErrors)
 {
     Doc d(L"abc");
     EXPECT_THROW(d.doc.findText({1, 1}, d.doc.getTextEndPosition(), L"(a", 4), std::runtime_error);
+
+    // Too complex for the text, as it is for the same text in one string:
+    // the search gives up with an error instead of running on.
+    Doc lines(L"entity E is\nYYYYYYYYYYYYYYYYYYYYht; y : out bit);\nend entity E;");
+    const std::wstring pattern = L"(\\w+)*\\:";
+    const std::wstring flat = L"entity E is\nYYYYYYYYYYYYYYYYYYYYht; y : out bit);\nend entity E;";
+    boost::wsmatch match;
+    EXPECT_THROW(boost::regex_search(flat, match, boost::wregex(pattern)), std::runtime_error);
+    EXPECT_THROW(lines.doc.findText({1, 1}, lines.doc.getTextEndPosition(), pattern, 4),
+                 std::runtime_error);
 }
 
 TEST(TextDocument, WordSelectionSearchesSeeTheRealText)
