@@ -5,6 +5,9 @@
 # check, a leak, an input that runs too long) fails the run; its input is kept
 # in build/fuzz/findings. The new inputs a run finds are not kept.
 #   FUZZ_SECONDS   time for each target (default 30)
+#   FUZZ_SEED      the fuzzer's random seed (default 1): runs are repeatable,
+#                  a short run on one machine tries the inputs that a long run
+#                  there with the same seed tried first
 #   arguments      the targets to run (default: all), e.g. EditSequence
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" fuzz
 
 seconds=${FUZZ_SECONDS:-30}
+seed=${FUZZ_SEED:-1}
 bin="$root/build/fuzz/bin"
 findings="$root/build/fuzz/findings"
 mkdir -p "$findings"
@@ -32,8 +36,8 @@ trap 'rm -rf "$work"' EXIT
 failed=()
 for name in "${names[@]}"; do
     corpus="$root/fuzz/corpus/$name"
-    options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -print_final_stats=1
-             -artifact_prefix="$findings/$name-")
+    options=(-max_total_time="$seconds" -seed="$seed" -timeout=25 -rss_limit_mb=4096
+             -print_final_stats=1 -artifact_prefix="$findings/$name-")
     [ -f "$root/fuzz/$name.dict" ] && options+=(-dict="$root/fuzz/$name.dict")
     mkdir -p "$work/$name"
     log="$work/$name.log"
