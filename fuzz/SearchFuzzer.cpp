@@ -3,7 +3,11 @@
 // a hit lies in the range searched and is the one a search over the range's
 // text as one string finds (line ends as "\n"): the first occurrence, or
 // the last one searching upwards; the sub-matches of a regular expression
-// come with it. Input: the flags byte (1 ignore case, 2 upwards, 4 regular
+// come with it. A pattern that does not compile fails both searches alike;
+// the matcher's limits on its work and its room for backtracking depend on
+// how the text is held (the document's iterator is larger than a string's),
+// so where one search reaches a limit the other need not, and there is no
+// hit to compare. Input: the flags byte (1 ignore case, 2 upwards, 4 regular
 // expression, 16 in the selection), four bytes that place the range, then
 // the pattern and the text, separated by a line of "%%".
 #include "FuzzSupport.h"
@@ -47,6 +51,24 @@ Flat flatten(ce::CTextDocument& document, ce::CPositionInText from, ce::CPositio
     return flat;
 }
 
+// How a search ended: it ran, or it threw for a pattern that does not
+// compile (a regex_error), or for a limit of the matcher's work or room (a
+// runtime_error with the matcher's message for it).
+enum class Outcome { Ran, Bad, Limit };
+
+Outcome outcomeOf(const std::runtime_error& error)
+{
+    static const boost::regex_traits<wchar_t> traits;
+    static const std::string complexity =
+        traits.error_string(boost::regex_constants::error_complexity);
+    static const std::string stack = traits.error_string(boost::regex_constants::error_stack);
+    if (dynamic_cast<const boost::regex_error*>(&error))
+        return Outcome::Bad;
+    FUZZ_CHECK_MSG(error.what() == complexity || error.what() == stack,
+                   std::string("unexpected error: ") + error.what());
+    return Outcome::Limit;
+}
+
 bool equalFolded(wchar_t a, wchar_t b)
 {
     return ce::upperAscii(a) == ce::upperAscii(b);
@@ -63,10 +85,10 @@ bool expectedHit(const Flat& flat, const std::wstring& pattern, int flags, std::
         const auto equal = [flags](wchar_t a, wchar_t b) {
             return (flags & 1) ? equalFolded(a, b) : a == b;
         };
-        const auto at = (flags & 2) ? std::find_end(text.begin(), text.end(), pattern.begin(),
-                                                    pattern.end(), equal)
-                                    : std::search(text.begin(), text.end(), pattern.begin(),
-                                                  pattern.end(), equal);
+        const auto at =
+            (flags & 2)
+                ? std::find_end(text.begin(), text.end(), pattern.begin(), pattern.end(), equal)
+                : std::search(text.begin(), text.end(), pattern.begin(), pattern.end(), equal);
         if (at == text.end())
             return false;
         start = static_cast<std::size_t>(at - text.begin());
@@ -149,25 +171,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     ce::CTextRange hit;
-    bool threw = false;
+    Outcome outcome = Outcome::Ran;
     try {
         hit = model.doFindText(pattern, 0, 0, 0, 0, flags);
-    } catch (const std::runtime_error&) {
-        threw = true; // a bad or too complex expression
+    } catch (const std::runtime_error& error) {
+        outcome = outcomeOf(error);
     }
-    FUZZ_CHECK(!threw || (flags & 4));
+    FUZZ_CHECK(outcome == Outcome::Ran || (flags & 4));
 
     const Flat flat = flatten(model.getDocument(), from, to);
     std::size_t start = 0, end = 0;
     std::vector<std::wstring> matches;
     bool expected = false;
+    Outcome expectedOutcome = Outcome::Ran;
     try {
         expected = expectedHit(flat, pattern, flags, start, end, matches);
-    } catch (const std::runtime_error&) {
-        FUZZ_CHECK(threw);
-        return 0;
+    } catch (const std::runtime_error& error) {
+        expectedOutcome = outcomeOf(error);
     }
-    FUZZ_CHECK_MSG(!threw, "the search threw, the same search over one string did not");
+    if (outcome == Outcome::Limit || expectedOutcome == Outcome::Limit)
+        return 0;
+    FUZZ_CHECK_MSG(outcome == expectedOutcome,
+                   outcome == Outcome::Bad
+                       ? "the search threw, the same search over one string did not"
+                       : "the search over one string threw, the search did not");
+    if (outcome == Outcome::Bad)
+        return 0;
     const ce::CTextRange none;
     if (!expected) {
         FUZZ_CHECK(hit == none);
