@@ -612,6 +612,7 @@ private:
     // The large edits, each repeated on the text as it was opened: every
     // line selected and deleted, and that undone; every "clk" replaced
     // (undone untimed); 10,000 lines pasted in the middle (undone untimed).
+    // Before them, once, the first Enter in the text as opened.
     void largeEdits(const std::string& path, unsigned lines)
     {
         const unsigned reps = m_options.smoke ? 1 : lines >= 1000000 ? 3 : m_options.reps;
@@ -622,6 +623,7 @@ private:
             std::string("replace all \"") + replaced + "\" by \"" + replacement + "\", " + n + " [ms]";
         const std::string pasted = "paste " + count(pastedLines) + " lines in the middle of " + n +
                                    " [ms]";
+        const std::string firstEnter = "first Enter after opening " + n + " (one sample) [ms]";
         std::map<std::string, unsigned> hits;
         for (const std::string& name : names()) {
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
@@ -634,6 +636,17 @@ private:
                 if (!ok)
                     throw std::runtime_error(editor->name() + ": " + what + " at " + n);
             };
+            // The first line break in the file as opened: an editor that
+            // holds its lines at their exact count moves them all here.
+            editor->moveCursor(middle, 1);
+            settle();
+            m_report.set(firstEnter, name,
+                         timed([&] { editor->typeKey(Qt::Key_Return, "\r"); }));
+            check(editor->linesCount() == count + 1, "Enter");
+            undo(*editor);
+            settle();
+            check(editor->linesCount() == count && editor->lineText(middle) == probe,
+                  "undo of Enter");
             std::vector<double> del, und, rep, pas;
             for (unsigned i = 0; i < reps; ++i) {
                 del.push_back(timed([&] { selectAllAndDelete(*editor); }));
