@@ -67,7 +67,13 @@ public:
     {
     }
 
-    void reserve(std::size_t count) { m_lines.reserve(std::max<std::size_t>(count, 1)); }
+    // Room for the file's lines and a sixty-fourth more: the first lines
+    // typed or pasted into a large file then go in without moving every
+    // line to a new vector (and holding both at once).
+    void reserve(std::size_t count)
+    {
+        m_lines.reserve(std::max<std::size_t>(count + count / 64, 1));
+    }
 
     void operator()(const char* data, std::size_t size)
     {
@@ -113,7 +119,7 @@ CDocumentFile::Contents CDocumentFile::read(const std::string& path, bool encryp
 {
     // A plain file is split as it is read, so its bytes are never held all
     // at once beside the lines (the peak of a large load); the line vector
-    // is reserved at its exact size.
+    // is reserved once, before the lines come.
     Contents contents;
     LineCollector collect(contents.lines, m_mainStyle);
     if (encrypted) {
