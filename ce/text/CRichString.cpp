@@ -1,13 +1,110 @@
 #include "ce/text/CRichString.h"
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace ce {
 
 namespace {
 
-// A packed block: the run count, then each run's length and style, unaligned.
+// Styles by number, for the compact blocks. A process holds a few hundred
+// styles at most; a number, once given, stays with that pointer value for
+// good (whatever the pointer's life), and number 0 is null. When every
+// number is taken, lines fall back to the wide block.
+const std::size_t styleNumbers = 65536;
+std::atomic<CTextStyle*> numberedStyles[styleNumbers];
+
+// The number of `style`; false when none is left.
+bool styleNumber(CTextStyle* style, std::uint16_t& number)
+{
+    if (!style) {
+        number = 0;
+        return true;
+    }
+    // Lines use a few styles over and over: each thread remembers the
+    // numbers it met, so that the table and its lock are seldom needed.
+    struct Known
+    {
+        CTextStyle* style;
+        std::uint16_t number;
+    };
+    thread_local Known known[64] = {};
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(style) >> 4) % 64];
+    if (slot.style == style) {
+        number = slot.number;
+        return true;
+    }
+    static std::mutex mutex;
+    static std::unordered_map<CTextStyle*, std::uint16_t> numbers;
+    static std::size_t given = 1;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = numbers.find(style);
+    if (it == numbers.end()) {
+        if (given == styleNumbers)
+            return false;
+        numberedStyles[given].store(style, std::memory_order_release);
+        it = numbers.emplace(style, static_cast<std::uint16_t>(given++)).first;
+    }
+    slot.style = style;
+    slot.number = it->second;
+    number = it->second;
+    return true;
+}
+
+CTextStyle* numberedStyle(std::uint16_t number)
+{
+    return numberedStyles[number].load(std::memory_order_acquire);
+}
+
+// A compact block: the run count, then each run's length and style number,
+// 16 bits each.
+const std::size_t compactCountSize = sizeof(std::uint16_t);
+const std::size_t compactRunSize = 2 * sizeof(std::uint16_t);
+
+std::size_t compactCount(const unsigned char* block)
+{
+    std::uint16_t count;
+    std::memcpy(&count, block, sizeof count);
+    return count;
+}
+
+CRichString::Run compactRun(const unsigned char* block, std::size_t i)
+{
+    std::uint16_t fields[2];
+    std::memcpy(fields, block + compactCountSize + i * compactRunSize, sizeof fields);
+    return CRichString::Run(fields[0], numberedStyle(fields[1]));
+}
+
+// Null when the runs do not fit: too many, one too long, or no style
+// number left.
+unsigned char* packCompact(const CRichString::Runs& runs)
+{
+    const std::uint16_t most = UINT16_MAX;
+    if (runs.size() > most)
+        return nullptr;
+    for (const CRichString::Run& run : runs)
+        if (run.first > most)
+            return nullptr;
+    unsigned char* block = new unsigned char[compactCountSize + runs.size() * compactRunSize];
+    const std::uint16_t count = static_cast<std::uint16_t>(runs.size());
+    std::memcpy(block, &count, sizeof count);
+    unsigned char* at = block + compactCountSize;
+    for (const CRichString::Run& run : runs) {
+        std::uint16_t fields[2] = {static_cast<std::uint16_t>(run.first), 0};
+        if (!styleNumber(run.second, fields[1])) {
+            delete[] block;
+            return nullptr;
+        }
+        std::memcpy(at, fields, sizeof fields);
+        at += compactRunSize;
+    }
+    return block;
+}
+
+// A wide block: the run count, then each run's length and style, unaligned.
 const std::size_t countSize = sizeof(std::uint32_t);
 const std::size_t runSize = sizeof(unsigned) + sizeof(CTextStyle*);
 
@@ -41,9 +138,10 @@ unsigned char* pack(const CRichString::Runs& runs)
     return block;
 }
 
-unsigned char* copyPacked(const unsigned char* block)
+unsigned char* copyBlock(const unsigned char* block, bool compact)
 {
-    const std::size_t size = countSize + packedCount(block) * runSize;
+    const std::size_t size = compact ? compactCountSize + compactCount(block) * compactRunSize
+                                     : countSize + packedCount(block) * runSize;
     unsigned char* copy = new unsigned char[size];
     std::memcpy(copy, block, size);
     return copy;
@@ -67,10 +165,10 @@ CRichString::CRichString(const CRichString& other)
 {
     if (m_form == FormOneRun)
         m_runs.style = other.m_runs.style;
-    else if (m_form == FormPacked)
-        m_runs.packed = copyPacked(other.m_runs.packed);
-    else
+    else if (m_form == FormList)
         m_runs.list = new Runs(*other.m_runs.list);
+    else
+        m_runs.packed = copyBlock(other.m_runs.packed, m_form == FormCompact);
 }
 
 CRichString& CRichString::operator=(const CRichString& other)
@@ -82,10 +180,10 @@ CRichString& CRichString::operator=(const CRichString& other)
 
 void CRichString::freeBlock()
 {
-    if (m_form == FormPacked)
-        delete[] m_runs.packed;
-    else
+    if (m_form == FormList)
         delete m_runs.list;
+    else
+        delete[] m_runs.packed;
     m_runs.style = nullptr;
     m_form = FormOneRun;
 }
@@ -107,10 +205,9 @@ void CRichString::setText(const std::wstring& text)
         m_text.assign(text);
     if (m_form == FormOneRun)
         return; // the one run covers the new text in the same style
-    if (m_form == FormPacked) {
+    if (m_form != FormList) {
         // The first run's style over the whole text.
-        const unsigned char* block = m_runs.packed;
-        setOneRun(packedCount(block) > 0 ? packedRun(block, 0).second : nullptr);
+        setOneRun(getRunsCount() > 0 ? getRun(0).second : nullptr);
         return;
     }
     Runs& runs = *m_runs.list;
@@ -128,10 +225,13 @@ void CRichString::setStyles(const Runs& runs)
         setOneRun(runs.front().second);
         return;
     }
-    unsigned char* block = pack(runs);
+    unsigned char* block = packCompact(runs);
+    const Form form = block ? FormCompact : FormPacked;
+    if (!block)
+        block = pack(runs);
     freeRuns();
     m_runs.packed = block;
-    m_form = FormPacked;
+    m_form = form;
 }
 
 void CRichString::setStyle(CTextStyle* style)
@@ -144,6 +244,8 @@ std::size_t CRichString::getRunsCount() const
     switch (m_form) {
     case FormOneRun:
         return 1;
+    case FormCompact:
+        return compactCount(m_runs.packed);
     case FormPacked:
         return packedCount(m_runs.packed);
     default:
@@ -156,6 +258,8 @@ CRichString::Run CRichString::getRun(std::size_t i) const
     switch (m_form) {
     case FormOneRun:
         return Run(static_cast<unsigned>(m_text.size()), m_runs.style);
+    case FormCompact:
+        return compactRun(m_runs.packed, i);
     case FormPacked:
         return packedRun(m_runs.packed, i);
     default:
@@ -169,7 +273,7 @@ CRichString::Runs& CRichString::buildRuns() const
     list->reserve(getRunsCount());
     for (std::size_t i = 0, n = getRunsCount(); i < n; ++i)
         list->push_back(getRun(i));
-    if (m_form == FormPacked)
+    if (m_form != FormOneRun)
         delete[] m_runs.packed;
     m_runs.list = list;
     m_form = FormList;

@@ -82,13 +82,15 @@ private:
 
     // One word a line holds its runs, whatever their form: a file of a
     // million lines loads a million of them. One run over the whole text
-    // needs only its style; the highlighter's runs go in one block of their
-    // count and (length, style) pairs without padding, 12 bytes a run; a
-    // list exists once someone asked for it.
-    enum Form : std::uint8_t { FormOneRun, FormPacked, FormList };
+    // needs only its style; the highlighter's runs go in one block: compact,
+    // their count and (length, style number) pairs of 16 bits each, 4 bytes
+    // a run; or wide, when a run is longer than 65535 characters, (length,
+    // style) pairs without padding, 12 bytes a run. A list exists once
+    // someone asked for it.
+    enum Form : std::uint8_t { FormOneRun, FormPacked, FormList, FormCompact };
     union Storage {
         CTextStyle* style;
-        unsigned char* packed;
+        unsigned char* packed; // either packed form
         Runs* list;
     };
 

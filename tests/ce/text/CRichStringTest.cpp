@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,24 @@ TEST(RichString, SetStylesKeepsExactlyTheRuns)
         EXPECT_EQ(packed.getStyles(), c.runsAfter) << c.text;
         EXPECT_TRUE(line.isDirty());
     }
+}
+
+// Runs go in 16-bit fields when they can; a run longer than that keeps its
+// length in the wide form, through copies and a text change.
+TEST(RichString, RunsLongerThanSixteenBitsKeepTheirLength)
+{
+    CTextStyle main(L"main");
+    CTextStyle keyword(L"keyword");
+    const std::wstring text(70000, L'x');
+    const Runs runs = {{65536, &keyword}, {4463, &main}, {1, nullptr}};
+    CRichString line(text, &main);
+    line.setStyles(runs);
+    const CRichString copy = line;
+    EXPECT_EQ(runsOneByOne(line), runs);
+    EXPECT_EQ(runsOneByOne(copy), runs);
+    EXPECT_EQ(copy.getStyles(), runs);
+    line.setText(L"ab");
+    EXPECT_EQ(runsOneByOne(line), (Runs{{2, &keyword}}));
 }
 
 // Copies own their runs and moves hand them over, whichever form the runs
