@@ -34,39 +34,50 @@ CTextRange CDocumentSearch::findExpression(const CTextDocument& document,
                                            const CPositionInText& from, const CPositionInText& to,
                                            const std::wstring& text, int flags)
 {
-    const CTextRange notFound;
-    if (to < from)
-        return notFound;
-    const CTextDocument::Lines& lines = document.getLines();
-    document.getLine(from.line); // throws for a line out of range
-    document.getLine(to.line);
-    // The range as one string: its length is the characters of its lines
-    // with one for each line end.
-    const auto index = [&lines](const CPositionInText& p) {
-        const std::size_t length = lines[p.line - 1].getText().size();
-        return std::min<std::size_t>(p.column < 1 ? 0 : p.column - 1, length);
-    };
-    std::ptrdiff_t length =
-        static_cast<std::ptrdiff_t>(index(to)) - static_cast<std::ptrdiff_t>(index(from));
-    for (unsigned line = from.line; line < to.line; ++line)
-        length += static_cast<std::ptrdiff_t>(lines[line - 1].getText().size()) + 1;
-    const CRangeIterator first(lines, from.line, from.column, 0);
-    const CRangeIterator last(lines, to.line, to.column, length);
-
+    typedef CTextDocument::const_iterator It;
+    const It first = document.getIterator(from.line, from.column);
+    const It last = document.getIterator(to.line, to.column);
+    if (last < first)
+        return CTextRange();
     WideRegex::flag_type syntax = boost::regex_constants::perl;
     if (flags & 1)
         syntax |= boost::regex_constants::icase;
-    // Compiled once per search. An empty match never counts, so the
-    // backward search below always moves on.
+    // Compiled once per search.
     const WideRegex expression(text, syntax);
+
+    // The matcher bounds its work on a text whose length it knows by that
+    // length; on a text of more than 10,000 characters the bound is its
+    // fixed limit (the length squared, at most 100 million states), the one
+    // it takes for an iterator that cannot count. So only a short range is
+    // counted, and searched as one string.
+    const std::ptrdiff_t countedLength = 10000;
+    const CRichString* lines = &document.getLine(first.getLine());
+    std::ptrdiff_t length = 1 - static_cast<std::ptrdiff_t>(first.getColumn());
+    for (unsigned line = first.getLine(); line < last.getLine() && length <= countedLength; ++line)
+        length += static_cast<std::ptrdiff_t>(lines[line - first.getLine()].getText().size()) + 1;
+    length += static_cast<std::ptrdiff_t>(last.getColumn()) - 1;
+    if (length > countedLength)
+        return search(first, last, expression, flags);
+    const CRangeIterator::Lines range{lines, lines + (last.getLine() - first.getLine()),
+                                      first.getLine()};
+    return search(CRangeIterator(range, first.getLine(), first.getColumn(), 0),
+                  CRangeIterator(range, last.getLine(), last.getColumn(), length), expression,
+                  flags);
+}
+
+template <class Iterator>
+CTextRange CDocumentSearch::search(Iterator first, Iterator last, const WideRegex& expression,
+                                   int flags)
+{
+    // An empty match never counts, so the backward search always moves on.
     boost::match_flag_type matchFlags =
         boost::regex_constants::match_default | boost::regex_constants::match_not_null;
-    boost::match_results<CRangeIterator> match;
-    boost::match_results<CRangeIterator> found;
+    boost::match_results<Iterator> match;
+    boost::match_results<Iterator> found;
     if (!(flags & 2)) {
         boost::regex_search(first, last, found, expression, matchFlags, first);
     } else {
-        CRangeIterator position = first;
+        Iterator position = first;
         while (position != last &&
                boost::regex_search(position, last, match, expression, matchFlags, first)) {
             found = match;
@@ -77,11 +88,12 @@ CTextRange CDocumentSearch::findExpression(const CTextDocument& document,
         }
     }
     if (found.empty() || !found[0].matched)
-        return notFound;
+        return CTextRange();
     for (std::size_t i = 0; i < found.size(); ++i)
         m_lastMatches.push_back(found[i].matched ? found[i].str() : std::wstring());
-    const CRangeIterator start = found[0].first;
-    const CRangeIterator stop = found[0].second;
+    const Iterator start = found[0].first;
+    const Iterator stop = found[0].second;
+    // The true end, also when the match runs over line ends.
     return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());
 }
 

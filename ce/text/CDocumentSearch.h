@@ -5,6 +5,7 @@
 
 #include "ce/text/CPositionInText.h"
 #include "ce/text/CTextRange.h"
+#include "ce/text/CWideRegexTraits.h"
 
 #include <string>
 #include <vector>
@@ -26,10 +27,11 @@ public:
     static CPositionInText findBracket(const CTextDocument& document, CPositionInText position);
 
 private:
-    // The regular-expression search of findText, run over the range as one
-    // string.
+    // The regular-expression search of findText.
     CTextRange findExpression(const CTextDocument& document, const CPositionInText& from,
                               const CPositionInText& to, const std::wstring& text, int flags);
+    template <class Iterator>
+    CTextRange search(Iterator first, Iterator last, const WideRegex& expression, int flags);
 
     std::vector<std::wstring> m_lastMatches;
 };

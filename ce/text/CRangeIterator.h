@@ -1,9 +1,9 @@
 // The characters of a stretch of a document's lines as one string, a line end
 // reading as '\n', walked by a random-access iterator. Regular-expression
-// searches run over it: the matcher knows the length of the text it searches
-// and bounds the work of a too complex expression by it, as it does for a
-// string, and its fast paths jump by counts. A jump walks the lines it
-// crosses, so it costs what it passes over, never the whole document.
+// searches over a short stretch run over it: the matcher knows the length of
+// the text it searches and bounds the work of a too complex expression by it,
+// as it does for a string. A jump walks the lines it crosses, so it costs
+// what it passes over.
 #pragma once
 
 #include "ce/text/CRichString.h"
@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
-#include <vector>
 
 namespace ce {
 
@@ -24,27 +23,36 @@ public:
     typedef const wchar_t* pointer;
     typedef wchar_t reference;
 
-    CRangeIterator() = default;
-    // At (line, column) of `lines`, the column kept within 1 .. length + 1,
-    // which is the offset `offset` of the string. Offsets only compare
-    // between iterators that count from the same place.
-    CRangeIterator(const std::vector<CRichString>& lines, unsigned line, unsigned column,
-                   difference_type offset)
-        : m_lines(&lines), m_line(line), m_text(&lines[line - 1].getText()), m_offset(offset)
+    // The lines the iterators walk: `first` is line `firstLine` of the
+    // document, `last` the last line of the stretch. Outlives its iterators.
+    struct Lines
     {
-        const difference_type length = static_cast<difference_type>(m_text->size());
-        const difference_type index = column < 1 ? 0 : static_cast<difference_type>(column) - 1;
-        m_lineStart = offset - (index < length ? index : length);
+        const CRichString* first;
+        const CRichString* last;
+        unsigned firstLine;
+    };
+
+    CRangeIterator() = default;
+    // At (line, column), the column within 1 .. length + 1, which is the
+    // offset `offset` of the string. Offsets only compare between iterators
+    // that count from the same place.
+    CRangeIterator(const Lines& lines, unsigned line, unsigned column, difference_type offset)
+        : m_lines(&lines), m_line(lines.first + (line - lines.firstLine)),
+          m_lineStart(offset - static_cast<difference_type>(column) + 1), m_offset(offset)
+    {
     }
 
-    unsigned getLine() const { return m_line; }
+    unsigned getLine() const
+    {
+        return m_lines->firstLine + static_cast<unsigned>(m_line - m_lines->first);
+    }
     unsigned getColumn() const { return static_cast<unsigned>(m_offset - m_lineStart) + 1; }
-    difference_type getOffset() const { return m_offset; }
 
     wchar_t operator*() const
     {
+        const std::wstring& text = m_line->getText();
         const std::size_t index = static_cast<std::size_t>(m_offset - m_lineStart);
-        return index < m_text->size() ? (*m_text)[index] : L'\n';
+        return index < text.size() ? text[index] : L'\n';
     }
     wchar_t operator[](difference_type n) const { return *(*this + n); }
 
@@ -105,25 +113,23 @@ public:
 
 private:
     // Moves to the line that holds the offset: a line holds its characters
-    // and its end. Past the last line's end the iterator stays on that line.
+    // and its end. Off the stretch the iterator stays on its first or last
+    // line.
     void settle()
     {
-        while (m_offset > m_lineStart + static_cast<difference_type>(m_text->size()) &&
-               m_line < m_lines->size()) {
-            m_lineStart += static_cast<difference_type>(m_text->size()) + 1;
+        while (m_offset > m_lineStart + static_cast<difference_type>(m_line->getText().size()) &&
+               m_line != m_lines->last) {
+            m_lineStart += static_cast<difference_type>(m_line->getText().size()) + 1;
             ++m_line;
-            m_text = &(*m_lines)[m_line - 1].getText();
         }
-        while (m_offset < m_lineStart && m_line > 1) {
+        while (m_offset < m_lineStart && m_line != m_lines->first) {
             --m_line;
-            m_text = &(*m_lines)[m_line - 1].getText();
-            m_lineStart -= static_cast<difference_type>(m_text->size()) + 1;
+            m_lineStart -= static_cast<difference_type>(m_line->getText().size()) + 1;
         }
     }
 
-    const std::vector<CRichString>* m_lines = nullptr;
-    unsigned m_line = 0;
-    const std::wstring* m_text = nullptr;
+    const Lines* m_lines = nullptr;
+    const CRichString* m_line = nullptr;
     difference_type m_lineStart = 0;
     difference_type m_offset = 0;
 };

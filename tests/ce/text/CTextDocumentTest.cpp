@@ -572,6 +572,29 @@ TEST(TextDocument, FindTextReportsRegularExpressionErrors)
                  std::runtime_error);
 }
 
+TEST(TextDocument, RegularExpressionSearchesAgreeOnShortAndLongRanges)
+{
+    // 400 lines of 40 characters: a search from the start runs over more
+    // than 10,000 characters, one from line 390 over fewer.
+    std::wstring text;
+    for (int i = 1; i <= 400; ++i) {
+        std::wstring line = L"line " + std::to_wstring(i) + L" ";
+        text += line + std::wstring(40 - line.size(), L'x') + L"\n";
+    }
+    text += L"end";
+    Doc d(text);
+    const CPositionInText e = d.doc.getTextEndPosition();
+    const std::vector<std::wstring> matches = {L"x\nline 399", L"399"};
+    for (const CPositionInText from : {CPositionInText(1, 1), CPositionInText(390, 3)}) {
+        SCOPED_TRACE(from.line);
+        EXPECT_EQ(d.doc.findText(from, e, L"x\\nline (399)", 4), CTextRange(398, 40, 399, 9));
+        EXPECT_EQ(*d.doc.getLastMatches(), matches);
+        EXPECT_EQ(d.doc.findText(from, e, L"^LINE (\\d+) X", 7), CTextRange(400, 1, 400, 11));
+        EXPECT_EQ(d.doc.findText(from, e, L"x$", 4), CTextRange(from.line, 40, from.line, 41));
+        EXPECT_EQ(d.doc.findText(from, e, L"d$", 6), CTextRange(401, 3, 401, 4));
+    }
+}
+
 TEST(TextDocument, WordSelectionSearchesSeeTheRealText)
 {
     // The selection's word search: forwards from inside a word finds its
