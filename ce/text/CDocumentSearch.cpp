@@ -46,9 +46,9 @@ CTextRange CDocumentSearch::findExpression(const CTextDocument& document,
     const WideRegex expression(text, syntax);
 
     // The matcher bounds its work on a text whose length it knows by that
-    // length; on a text of more than 10,000 characters the bound is its
-    // fixed limit (the length squared, at most 100 million states), the one
-    // it takes for an iterator that cannot count. So only a short range is
+    // length (at least the length squared, capped at 100 million states);
+    // from 10,000 characters on that bound is at least the fixed limit it
+    // takes for an iterator that cannot count. So only a short range is
     // counted, and searched as one string.
     const std::ptrdiff_t countedLength = 10000;
     const CRichString* lines = &document.getLine(first.getLine());
