@@ -76,29 +76,29 @@ void flushPaint()
     QCoreApplication::processEvents();
 }
 
-namespace {
-
-// Counts the paint events of every widget of the application.
-class PaintWatch : public QObject
+PaintCounter::PaintCounter(QObject* watched) : m_watched(watched)
 {
-public:
-    PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
-    unsigned paints = 0;
+    if (watched)
+        watched->installEventFilter(this);
+}
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+PaintCounter::~PaintCounter()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+}
 
-} // namespace
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return false;
+}
 
 void settle()
 {
-    static PaintWatch* watch = new PaintWatch; // lives as long as the application
+    // Lives as long as the application.
+    static PaintCounter* watch = new PaintCounter(QCoreApplication::instance());
     unsigned quiet = 0;
     for (unsigned turn = 0; turn < 50 && quiet < 2; ++turn) {
         const unsigned before = watch->paints;

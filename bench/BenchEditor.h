@@ -3,6 +3,7 @@
 // same steps on the same file.
 #pragma once
 
+#include <QObject>
 #include <Qt>
 
 #include <functional>
@@ -82,6 +83,23 @@ void flushPaint();
 void settle();
 // Repaints the whole widget now.
 void paintNow(QWidget* widget);
+
+// Counts the paint events that reach an object: a widget's own, or those of
+// every widget when it watches the application. A figure that claims a
+// repaint shows that one happened.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QObject* watched);
+    ~PaintCounter() override;
+    unsigned paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+
+private:
+    QObject* m_watched;
+};
 
 std::unique_ptr<BenchEditor> makePlainTextEditor();
 std::unique_ptr<BenchEditor> makeScintillaEditor();

@@ -72,35 +72,6 @@ struct Options
     bool runs(const char* part) const { return listed(only, part); }
 };
 
-// Counts the paint events of one widget, so that a figure that claims a
-// repaint shows that one happened.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) : m_widget(widget)
-    {
-        if (widget)
-            widget->installEventFilter(this);
-    }
-    ~PaintCounter() override
-    {
-        if (m_widget)
-            m_widget->removeEventFilter(this);
-    }
-    unsigned paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-
-private:
-    QWidget* m_widget;
-};
-
 // Qt's key code of a printable character: its upper-case Latin-1 code.
 int qtKey(char c)
 {
@@ -400,7 +371,9 @@ public:
             QGuiApplication::clipboard()->setText(
                 QString::fromLatin1(pastedText(pastedLines).c_str()));
             for (unsigned lines : sizes)
-                largeEdits(lines == small ? smallPath : lines == large ? largePath : hugePath,
+                largeEdits(lines == small   ? smallPath
+                           : lines == large ? largePath
+                                            : hugePath,
                            lines);
         }
         if (m_options.runs("memory")) {
@@ -619,10 +592,10 @@ private:
         const std::string n = count(lines);
         const std::string deleted = "select all + Delete, " + n + " [ms]";
         const std::string undone = "undo of that Delete, " + n + " [ms]";
-        const std::string replacedAll =
-            std::string("replace all \"") + replaced + "\" by \"" + replacement + "\", " + n + " [ms]";
-        const std::string pasted = "paste " + count(pastedLines) + " lines in the middle of " + n +
-                                   " [ms]";
+        const std::string replacedAll = std::string("replace all \"") + replaced + "\" by \"" +
+                                        replacement + "\", " + n + " [ms]";
+        const std::string pasted =
+            "paste " + count(pastedLines) + " lines in the middle of " + n + " [ms]";
         const std::string firstEnter = "first Enter after opening " + n + " (one sample) [ms]";
         std::map<std::string, unsigned> hits;
         for (const std::string& name : names()) {
@@ -640,8 +613,7 @@ private:
             // holds its lines at their exact count moves them all here.
             editor->moveCursor(middle, 1);
             settle();
-            m_report.set(firstEnter, name,
-                         timed([&] { editor->typeKey(Qt::Key_Return, "\r"); }));
+            m_report.set(firstEnter, name, timed([&] { editor->typeKey(Qt::Key_Return, "\r"); }));
             check(editor->linesCount() == count + 1, "Enter");
             undo(*editor);
             settle();
@@ -692,7 +664,8 @@ private:
             text += " " + h.first + " " + std::to_string(h.second);
         m_report.note(text + " hits");
         if (lines > 10000 && hits.count("qsci") == 0)
-            m_report.note("replace all at " + n + ": QScintilla left out, it counts the "
+            m_report.note("replace all at " + n +
+                          ": QScintilla left out, it counts the "
                           "characters from the start of the text to every change (accessibility)");
     }
 
@@ -735,7 +708,8 @@ private:
 
 int usage()
 {
-    std::fprintf(stderr, "usage: codeedit_bench [--smoke] [--reps N] [--dir DIR] [--only PARTS] [--editors NAMES]\n");
+    std::fprintf(stderr, "usage: codeedit_bench [--smoke] [--reps N] [--dir DIR] [--only PARTS] "
+                         "[--editors NAMES]\n");
     return 2;
 }
 

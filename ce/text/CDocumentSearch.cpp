@@ -28,11 +28,44 @@ bool equalExactly(wchar_t a, wchar_t b)
     return a == b;
 }
 
-} // namespace
+// The regular-expression search over [first, last); the hit's sub-matches
+// go to `matches`.
+template <class Iterator>
+CTextRange searchExpression(Iterator first, Iterator last, const WideRegex& expression, int flags,
+                            std::vector<std::wstring>& matches)
+{
+    // An empty match never counts, so the backward search always moves on.
+    boost::match_flag_type matchFlags =
+        boost::regex_constants::match_default | boost::regex_constants::match_not_null;
+    boost::match_results<Iterator> match;
+    boost::match_results<Iterator> found;
+    if (!(flags & 2)) {
+        boost::regex_search(first, last, found, expression, matchFlags, first);
+    } else {
+        Iterator position = first;
+        while (position != last &&
+               boost::regex_search(position, last, match, expression, matchFlags, first)) {
+            found = match;
+            position = match[0].second;
+            // Later searches see the character before their start, so
+            // anchors and word boundaries are judged on the real text.
+            matchFlags |= boost::regex_constants::match_prev_avail;
+        }
+    }
+    if (found.empty() || !found[0].matched)
+        return CTextRange();
+    for (std::size_t i = 0; i < found.size(); ++i)
+        matches.push_back(found[i].matched ? found[i].str() : std::wstring());
+    const Iterator start = found[0].first;
+    const Iterator stop = found[0].second;
+    // The true end, also when the match runs over line ends.
+    return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());
+}
 
-CTextRange CDocumentSearch::findExpression(const CTextDocument& document,
-                                           const CPositionInText& from, const CPositionInText& to,
-                                           const std::wstring& text, int flags)
+// The regular-expression search of findText.
+CTextRange findExpression(const CTextDocument& document, const CPositionInText& from,
+                          const CPositionInText& to, const std::wstring& text, int flags,
+                          std::vector<std::wstring>& matches)
 {
     typedef CTextDocument::const_iterator It;
     const It first = document.getIterator(from.line, from.column);
@@ -57,45 +90,15 @@ CTextRange CDocumentSearch::findExpression(const CTextDocument& document,
         length += static_cast<std::ptrdiff_t>(lines[line - first.getLine()].getText().size()) + 1;
     length += static_cast<std::ptrdiff_t>(last.getColumn()) - 1;
     if (length > countedLength)
-        return search(first, last, expression, flags);
+        return searchExpression(first, last, expression, flags, matches);
     const CRangeIterator::Lines range{lines, lines + (last.getLine() - first.getLine()),
                                       first.getLine()};
-    return search(CRangeIterator(range, first.getLine(), first.getColumn(), 0),
-                  CRangeIterator(range, last.getLine(), last.getColumn(), length), expression,
-                  flags);
+    return searchExpression(CRangeIterator(range, first.getLine(), first.getColumn(), 0),
+                            CRangeIterator(range, last.getLine(), last.getColumn(), length),
+                            expression, flags, matches);
 }
 
-template <class Iterator>
-CTextRange CDocumentSearch::search(Iterator first, Iterator last, const WideRegex& expression,
-                                   int flags)
-{
-    // An empty match never counts, so the backward search always moves on.
-    boost::match_flag_type matchFlags =
-        boost::regex_constants::match_default | boost::regex_constants::match_not_null;
-    boost::match_results<Iterator> match;
-    boost::match_results<Iterator> found;
-    if (!(flags & 2)) {
-        boost::regex_search(first, last, found, expression, matchFlags, first);
-    } else {
-        Iterator position = first;
-        while (position != last &&
-               boost::regex_search(position, last, match, expression, matchFlags, first)) {
-            found = match;
-            position = match[0].second;
-            // Later searches see the character before their start, so
-            // anchors and word boundaries are judged on the real text.
-            matchFlags |= boost::regex_constants::match_prev_avail;
-        }
-    }
-    if (found.empty() || !found[0].matched)
-        return CTextRange();
-    for (std::size_t i = 0; i < found.size(); ++i)
-        m_lastMatches.push_back(found[i].matched ? found[i].str() : std::wstring());
-    const Iterator start = found[0].first;
-    const Iterator stop = found[0].second;
-    // The true end, also when the match runs over line ends.
-    return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());
-}
+} // namespace
 
 CTextRange CDocumentSearch::findText(const CTextDocument& document, const CPositionInText& from,
                                      const CPositionInText& to, const std::wstring& text, int flags)
@@ -105,7 +108,7 @@ CTextRange CDocumentSearch::findText(const CTextDocument& document, const CPosit
     if (text.empty() || document.getLinesCount() == 0)
         return notFound;
     if (flags & 4)
-        return findExpression(document, from, to, text, flags);
+        return findExpression(document, from, to, text, flags, m_lastMatches);
 
     typedef CTextDocument::const_iterator It;
     const It first = document.getIterator(from.line, from.column);

@@ -5,7 +5,6 @@
 
 #include "ce/text/CPositionInText.h"
 #include "ce/text/CTextRange.h"
-#include "ce/text/CWideRegexTraits.h"
 
 #include <string>
 #include <vector>
@@ -27,12 +26,6 @@ public:
     static CPositionInText findBracket(const CTextDocument& document, CPositionInText position);
 
 private:
-    // The regular-expression search of findText.
-    CTextRange findExpression(const CTextDocument& document, const CPositionInText& from,
-                              const CPositionInText& to, const std::wstring& text, int flags);
-    template <class Iterator>
-    CTextRange search(Iterator first, Iterator last, const WideRegex& expression, int flags);
-
     std::vector<std::wstring> m_lastMatches;
 };
 
