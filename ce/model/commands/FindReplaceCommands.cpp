@@ -110,6 +110,7 @@ struct CCmdFindAndReplaceText::Impl
     int flags;
     bool replaceAll;
     unsigned count = 0;
+    bool ran = false;
     CTextChangeRecord record;
 
     void replace(CCodeEditModel& m)
@@ -161,8 +162,8 @@ struct CCmdFindAndReplaceText::Impl
 CCmdFindAndReplaceText::CCmdFindAndReplaceText(CCodeEdit* edit, const std::wstring& text,
                                                const std::wstring& replacement, unsigned int line,
                                                unsigned int column, int flags, bool replaceAll)
-    : bsc::CCommand(true),
-      d(new Impl{edit, text, replacement, line, column, flags, replaceAll, 0, CTextChangeRecord()})
+    : bsc::CCommand(true), d(new Impl{edit, text, replacement, line, column, flags, replaceAll, 0,
+                                      false, CTextChangeRecord()})
 {
 }
 
@@ -171,10 +172,13 @@ CCmdFindAndReplaceText::~CCmdFindAndReplaceText() = default;
 void CCmdFindAndReplaceText::Do()
 {
     CCodeEditModel& m = *d->edit->getModel();
+    // A redo repeats only the text change: the user was told the count once.
+    const bool first = !d->ran;
+    d->ran = true;
     d->record.run(m, [&] { d->replace(m); });
-    if (d->replaceAll)
+    if (first && d->replaceAll)
         showInformation(d->edit, "Replace All",
-                        cpp::toString(d->count) + " accurrences were replaced");
+                        cpp::toString(d->count) + " occurrences were replaced");
 }
 
 void CCmdFindAndReplaceText::Undo()

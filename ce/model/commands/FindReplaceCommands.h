@@ -36,7 +36,8 @@ private:
 
 // Replaces the next occurrence, or with find flag 8 every one from the start
 // position in the search direction (within the selection with flag 16). With
-// the replace-all flag the user is told how many were replaced.
+// the replace-all flag the user is told how many were replaced, once: a redo
+// repeats only the text change.
 class CODEEDIT_EXPORT CCmdFindAndReplaceText : public bsc::CCommand
 {
 public:

@@ -293,7 +293,7 @@ TEST(CCmdFindAndReplaceText, ReplacesCountsAndUndoesInOneStep)
         // replace passes the bool clear.
         const bool all = (c.flags & ce::FindReplaceAll) != 0;
         const Messages count =
-            all ? told("Replace All", std::to_string(c.count) + " accurrences were replaced")
+            all ? told("Replace All", std::to_string(c.count) + " occurrences were replaced")
                 : Messages();
         ToldUser user;
         ce::CCodeEditDefaultControler controler(&edit);
@@ -307,9 +307,9 @@ TEST(CCmdFindAndReplaceText, ReplacesCountsAndUndoesInOneStep)
         edit.Undo();
         EXPECT_EQ(before, Snapshot::of(edit));
         user.messages.clear();
-        edit.Redo(); // the same replacements again, and the same count
+        edit.Redo(); // the same replacements again, and no count box again
         EXPECT_EQ(done, Snapshot::of(edit));
-        EXPECT_EQ(count, user.messages);
+        EXPECT_EQ(Messages(), user.messages);
         edit.Undo();
         EXPECT_EQ(before, Snapshot::of(edit));
         EXPECT_EQ(m.doGetLinesCount(), m.getRows().getRowsCount());
