@@ -3,6 +3,7 @@
 #include "bsc/CCommandsContainer.h"
 #include "bsc/CCompositeCommand.h"
 #include "bsc/CCompositeGuard.h"
+#include "ce/model/commands/CDirectCommand.h"
 #include "cpp/KGenericNotifier.h"
 
 #include <stdexcept>
@@ -87,6 +88,12 @@ void CCommandHistory::Execute(bsc::CCommand* command)
     if (!command)
         throw std::invalid_argument("null command");
     std::unique_ptr<bsc::CCommand> owned(command);
+    // Load, save, undo and redo act on the history itself: recording one
+    // would undo what it did (a load's fresh start, the redo list).
+    if (CDirectCommand::isDirect(*owned)) {
+        owned->Do();
+        return;
+    }
     if (d->composites.empty()) {
         d->record(std::move(owned), false);
     } else {

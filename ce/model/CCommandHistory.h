@@ -29,7 +29,8 @@ public:
 
     // Runs the command and records it, or, while a composite is open, adds it
     // to the innermost one. Takes ownership: a command whose Do throws is
-    // deleted, not recorded, and the exception reaches the caller.
+    // deleted, not recorded, and the exception reaches the caller. Load,
+    // save, undo and redo commands (CDirectCommand) run and are not recorded.
     void Execute(bsc::CCommand* command) override;
     bool ExecutePossible() const override;
     // Refused with std::logic_error while a composite is open.

@@ -9,6 +9,7 @@
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CObserverList.h"
+#include "ce/model/commands/CDirectCommand.h"
 #include "ce/text/CTextCursor.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRange.h"
@@ -104,6 +105,11 @@ void CCodeEdit::Execute(bsc::CCommand* command)
     std::unique_ptr<bsc::CCommand> owned(command);
     if (!command)
         throw std::invalid_argument("Null command");
+    // Load, save, undo and redo run as the widget's own operations run them.
+    if (CDirectCommand::isDirect(*command)) {
+        owned->Do();
+        return;
+    }
     if (d->model->doIsReadOnly() && command->IsModifying())
         return; // refused: not run, not kept, not announced
     d->observers.tell([&](ICodeEditObserver* o) { o->notifyBeforeCommandExecute(this, command); });
@@ -131,6 +137,8 @@ void CCodeEdit::load(const std::string& fileName)
 void CCodeEdit::save(const std::string& fileName, int format)
 {
     d->controler()->onSave(fileName, format);
+    // A host's controler may save without the save command, which clears
+    // the flag itself.
     d->executor.ClearModifiedFlag();
 }
 

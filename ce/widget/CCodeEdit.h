@@ -120,6 +120,8 @@ public:
     // Runs a command and takes ownership of it. A modifying command is
     // refused (and deleted) while the editor is read-only; otherwise the
     // observers hear of it before and after it runs through the history.
+    // Load, save, undo and redo commands run as load, save, Undo and Redo
+    // run them: at once, not recorded, refused or announced.
     virtual void Execute(bsc::CCommand* command);
 
     bool UndoPossible() const;

@@ -5,7 +5,7 @@
 
 namespace ce {
 
-CCmdUndo::CCmdUndo(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit) {}
+CCmdUndo::CCmdUndo(CCodeEdit* edit) : CDirectCommand(false), m_edit(edit) {}
 
 void CCmdUndo::Do()
 {
@@ -14,7 +14,7 @@ void CCmdUndo::Do()
         model->doUndo();
 }
 
-CCmdRedo::CCmdRedo(CCodeEdit* edit) : bsc::CCommand(false), m_edit(edit) {}
+CCmdRedo::CCmdRedo(CCodeEdit* edit) : CDirectCommand(false), m_edit(edit) {}
 
 void CCmdRedo::Do()
 {

@@ -1,32 +1,31 @@
-// Undo and redo as commands: the controler builds one, runs it once and
-// drops it, so they are never recorded, refused in read-only mode or
-// announced. Each acts only when the history has something to undo or redo.
+// Undo and redo as commands. They run at once wherever they are handed (see
+// CDirectCommand): the controler runs them itself, and Execute runs them
+// the same way, so the undone commands stay ready for a redo. Each acts
+// only when the history has something to undo or redo.
 #pragma once
 
-#include "bsc/CCommand.h"
 #include "ce/CodeEditExport.h"
+#include "ce/model/commands/CDirectCommand.h"
 
 namespace ce {
 
 class CCodeEdit;
 
-class CODEEDIT_EXPORT CCmdUndo : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdUndo : public CDirectCommand
 {
 public:
     explicit CCmdUndo(CCodeEdit* edit);
     void Do() override;
-    void Undo() override {}
 
 private:
     CCodeEdit* m_edit;
 };
 
-class CODEEDIT_EXPORT CCmdRedo : public bsc::CCommand
+class CODEEDIT_EXPORT CCmdRedo : public CDirectCommand
 {
 public:
     explicit CCmdRedo(CCodeEdit* edit);
     void Do() override;
-    void Undo() override {}
 
 private:
     CCodeEdit* m_edit;

@@ -1,12 +1,13 @@
 #include "ce/model/commands/FileCommands.h"
 
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCommandHistory.h"
 #include "ce/widget/CCodeEdit.h"
 
 namespace ce {
 
 CCmdLoad::CCmdLoad(CCodeEdit* edit, const std::string& fileName)
-    : bsc::CCommand(true), m_edit(edit), m_fileName(fileName)
+    : CDirectCommand(true), m_edit(edit), m_fileName(fileName)
 {
 }
 
@@ -21,13 +22,16 @@ std::string CCmdLoad::Description() const
 }
 
 CCmdSave::CCmdSave(CCodeEdit* edit, const std::string& fileName, int format)
-    : bsc::CCommand(false), m_edit(edit), m_fileName(fileName), m_format(format)
+    : CDirectCommand(false), m_edit(edit), m_fileName(fileName), m_format(format)
 {
 }
 
 void CCmdSave::Do()
 {
-    m_edit->getModel()->doSaveToFile(m_fileName, m_format);
+    CCodeEditModel& model = *m_edit->getModel();
+    model.doSaveToFile(m_fileName, m_format);
+    // Only once the file is written: a failed save leaves the flag set.
+    model.getCommandHistory().ClearModifiedFlag();
 }
 
 } // namespace ce

@@ -1,9 +1,10 @@
-// Loading and saving as commands. The controler builds one, runs it once and
-// drops it: they are never recorded, refused in read-only mode or announced.
+// Loading and saving as commands. They run at once wherever they are handed
+// (see CDirectCommand): the controler runs them itself, and Execute runs
+// them the same way.
 #pragma once
 
-#include "bsc/CCommand.h"
 #include "ce/CodeEditExport.h"
+#include "ce/model/commands/CDirectCommand.h"
 
 #include <string>
 
@@ -11,12 +12,12 @@ namespace ce {
 
 class CCodeEdit;
 
-class CODEEDIT_EXPORT CCmdLoad : public bsc::CCommand
+// Loads the file; the history starts afresh, the document saved.
+class CODEEDIT_EXPORT CCmdLoad : public CDirectCommand
 {
 public:
     CCmdLoad(CCodeEdit* edit, const std::string& fileName);
     void Do() override;
-    void Undo() override {}
     std::string Description() const override;
 
 private:
@@ -24,13 +25,13 @@ private:
     std::string m_fileName;
 };
 
-class CODEEDIT_EXPORT CCmdSave : public bsc::CCommand
+// Saves the document, then clears the modified flag.
+class CODEEDIT_EXPORT CCmdSave : public CDirectCommand
 {
 public:
     // format 2 writes HTML, any other value the document in its own form.
     CCmdSave(CCodeEdit* edit, const std::string& fileName, int format);
     void Do() override;
-    void Undo() override {}
 
 private:
     CCodeEdit* m_edit;

@@ -141,7 +141,9 @@ public:
         check(dialog, "dialog command shows the find dialog");
 
         const std::string saved = folder + "/saved.vhd";
-        CCmdSave(&edit, saved, 0).Do();
+        check(edit.isModified(), "the commands modified the text");
+        edit.Execute(new CCmdSave(&edit, saved, 0));
+        check(!edit.isModified(), "file command: the save clears the modified flag");
         std::ifstream in(saved);
         std::string first;
         std::getline(in, first);
@@ -221,9 +223,10 @@ int main(int argc, char** argv)
 
     controler.runCommands(edit, folder);
     check(counter.commands >= 15, "the observer hears the commands");
-    check(edit.isModified(), "the commands modified the text");
+    edit.insertText(QStringLiteral("-- more "), 1, 1, 0);
+    check(edit.isModified(), "typing modifies the saved text");
     edit.save(folder + "/final.vhd", 0);
-    check(!edit.isModified() && modifiedChanges == 1, "ModifiedFlagChanged announced by the save");
+    check(!edit.isModified() && modifiedChanges == 2, "ModifiedFlagChanged announced by each save");
     check(edit.getModel()->getMarkers().find(ce::MARKER_BREAKPOINT, 3) != nullptr,
           "the breakpoint moved down with its line");
 
