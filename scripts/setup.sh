@@ -5,7 +5,11 @@ set -euo pipefail
 
 packages=(cmake g++ ninja-build ccache pkg-config
           qt6-base-dev libboost-dev libboost-regex-dev libboost-filesystem-dev
-          zlib1g-dev libgtest-dev fonts-dejavu-core python3-clang-14 "$@")
+          zlib1g-dev libgtest-dev fonts-dejavu-core python3-clang-14
+          # Not needed by the build: the fonts most desktops have, with which
+          # "Courier" is another font than the suite's own, so that the
+          # suite is checked not to depend on the machine's fonts.
+          fonts-urw-base35 "$@")
 
 missing=()
 for p in "${packages[@]}"; do

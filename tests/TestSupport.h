@@ -1,6 +1,12 @@
 // Small helpers shared by the tests.
 #pragma once
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace testsupport {
@@ -15,6 +21,23 @@ inline std::string dataPath(const std::string& relative)
 inline std::string resourceDir()
 {
     return CODEEDIT_RESOURCE_DIR;
+}
+
+// The suite's own fixed-pitch font, loaded from its file: what a test sees
+// of glyphs is then the same on every machine, whatever family "Courier"
+// resolves to there.
+inline QFont suiteFont(qreal pointSize = 12)
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(CODEEDIT_TEST_FONT));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    if (family.isEmpty())
+        ADD_FAILURE() << "cannot load the test font " << CODEEDIT_TEST_FONT;
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    return font;
 }
 
 } // namespace testsupport

@@ -8,6 +8,8 @@
 #include "ce/widget/CCoordinateConverter.h"
 #include "qtu/QtStrings.h"
 
+#include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,6 +30,24 @@ const int headerLines = 3;
 const int footerLines = 3;
 const int numberColumns = 5;
 const int textIndentColumns = 6;
+
+// The distance between rows on `device`, from the font's unhinted height.
+// Hinting rounds a font's ascent and descent to whole device pixels, a
+// different share of a row at each resolution, which over a page adds up
+// to rows more or less; measured at a size where a pixel is negligible and
+// scaled, the height is the same on paper at every resolution.
+double unhintedRowPitch(const QFont& font, const QPaintDevice& device)
+{
+    const int referencePixels = 2048;
+    QFont reference(font);
+    reference.setPixelSize(referencePixels);
+    const double perPixel = QFontMetricsF(reference).height() / referencePixels;
+    // The font's size in the device's pixels: points at its resolution,
+    // or the pixels the font was given in.
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() * device.logicalDpiY() / 72.0
+                                              : static_cast<double>(font.pixelSize());
+    return perPixel * size;
+}
 
 } // namespace
 
@@ -91,12 +111,12 @@ void CCodeEditPrinter::print()
 void CCodeEditPrinter::print(QPrinter& printer)
 {
     // The grid of this printer: its fonts have its resolution, so the rows
-    // and the columns must too. Rows stand the font's exact height apart,
+    // and the columns must too. Rows stand the font's unhinted height apart,
     // so that whole pixels do not add up down the page: a page carries the
     // same rows at the same places at any resolution.
     CCoordinateConverter pageGrid(d->model, printer);
     const QFont& font = d->model->getMainStyle().getFont();
-    const double pitch = std::max(1.0, pageGrid.metricsOf(font).height());
+    const double pitch = std::max(1.0, unhintedRowPitch(font, printer));
     const auto rowTop = [pitch](unsigned row) {
         return static_cast<int>(std::lround(row * pitch));
     };
@@ -105,7 +125,12 @@ void CCodeEditPrinter::print(QPrinter& printer)
     const int sideMargin = static_cast<int>(std::lround(sideMarginInches * printer.logicalDpiX()));
     // The painter's window is the printable area in device units.
     const int w = printer.width();
-    const double rowsOnPage = std::floor(printer.height() / pitch) - (headerLines + footerLines);
+    // Rows on a page counted on paper, not in whole device pixels, for the
+    // same count at every resolution.
+    const double pitchPoints = pitch * 72.0 / printer.logicalDpiY();
+    const double rowsOnPage =
+        std::floor(printer.pageLayout().paintRect(QPageLayout::Point).height() / pitchPoints) -
+        (headerLines + footerLines);
     const unsigned linesPerPage = rowsOnPage > 0 ? static_cast<unsigned>(rowsOnPage) : 0;
 
     // A printer that makes copies itself gets the sequence once.

@@ -1,12 +1,17 @@
 // A model, a controler that records what the view asks of it, and a view in
-// a window of fixed size, offscreen, with the caret blink off.
+// a window of fixed size, offscreen, with the caret blink off. The model
+// draws with the suite's own font, so that pixels do not depend on the
+// machine's fonts.
 #pragma once
+
+#include "TestSupport.h"
 
 #include "ce/markers/CBreakpointType.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditNullControler.h"
 #include "ce/text/CTextCursor.h"
 #include "ce/text/CTextSelection.h"
+#include "ce/text/CTextStyle.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEditView.h"
 #include "ce/widget/CCoordinateConverter.h"
@@ -187,6 +192,7 @@ protected:
     {
         QApplication::setCursorFlashTime(0);
         model.reset(new ce::CCodeEditModel);
+        model->getMainStyle().setFont(testsupport::suiteFont());
         controler.reset(new RecordingControler(model.get()));
         window.reset(new QWidget);
         auto* layout = new QVBoxLayout(window.get());
