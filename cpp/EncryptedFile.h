@@ -41,24 +41,27 @@ template <class Iterator> void scrambleBytes(Iterator first, Iterator last)
 
 // Writes the file through a temporary file in the same folder that replaces
 // the target only once every byte is written: a failure throws
-// std::runtime_error ("<file>: <the system's reason>", or a compression
-// error) and leaves the old file as it was.
+// std::runtime_error ("<file>: <the system's reason>", "Compressing error.:
+// <file>: <reason>" or "Not enough memory.: <file>: <reason>") and leaves the
+// old file as it was.
 CODEEDIT_EXPORT void writeEncryptedFile(const boost::filesystem::path& path,
                                         const std::string& text);
 
-// Assigns the file's text to out; out is untouched when it throws
-// ("File doesn't exist: <file>: <reason>", "<file>: <reason>" for a file
-// that is there but cannot be read, "Decompressing error." or "Not enough
-// memory.").
+// Assigns the file's text to out; an empty file holds the empty text. out
+// is untouched when it throws ("File doesn't exist: <file>: <reason>",
+// "<file>: <reason>" for a file that is there but cannot be read,
+// "Decompressing error.: <file>: <reason>" for one that is damaged or not
+// encrypted, "Not enough memory.: <file>: <reason>").
 CODEEDIT_EXPORT void readEncryptedFile(const boost::filesystem::path& path, std::string& out);
 
 // The zlib stream of the text (default level) and its 4-byte length; "" when
-// zlib fails.
+// zlib fails. Throws "Not enough memory.".
 CODEEDIT_EXPORT std::string compressText(const std::string& text);
 
 // The text of a zlib stream followed by its 4-byte length. Throws
 // "Decompressing error." for a damaged stream, a wrong length or data too
-// short to hold a length.
+// short to hold a length, "Not enough memory." when no buffer can hold the
+// text.
 CODEEDIT_EXPORT std::string uncompressText(const std::string& data);
 
 } // namespace cpp

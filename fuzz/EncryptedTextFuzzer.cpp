@@ -1,6 +1,7 @@
 // The encrypted-text reader on any file: it gives a text or throws
-// std::runtime_error and leaves its output alone; a text it gives is written
-// and read back unchanged. The first input byte's bit 0 scrambles the rest
+// std::runtime_error naming the file and leaves its output alone; a text it
+// gives is written and read back unchanged, and an empty file holds the
+// empty text. The first input byte's bit 0 scrambles the rest
 // before it is written, so that the fuzzer reaches the zlib stream and the
 // length trailer directly as well as through the scrambler.
 #include "FuzzSupport.h"
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!error.empty()) {
         FUZZ_CHECK_MSG(text == untouched, error);
+        FUZZ_CHECK_MSG(error.find(": " + path + ": ") != std::string::npos, error);
         // The same data decoded in memory fails the same way.
         bool failed = false;
         try {
@@ -42,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             failed = true;
         }
         FUZZ_CHECK_MSG(failed, error);
+        return 0;
+    }
+    if (bytes.empty()) {
+        FUZZ_CHECK(text.empty());
         return 0;
     }
     FUZZ_CHECK(cpp::uncompressText(plain) == text);

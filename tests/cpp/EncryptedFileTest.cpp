@@ -139,7 +139,7 @@ TEST(EncryptedText, EqualTextsGiveEqualFiles)
     EXPECT_EQ(TempFolder::read(folder.file("a")), TempFolder::read(folder.file("b")));
 }
 
-TEST(EncryptedText, DamagedFilesThrowAndKeepTheOutput)
+TEST(EncryptedText, DamagedFilesThrowNamingTheFileAndKeepTheOutput)
 {
     TempFolder folder;
     const std::string text = "The quick brown fox jumps over the lazy dog. 0123456789";
@@ -150,26 +150,38 @@ TEST(EncryptedText, DamagedFilesThrowAndKeepTheOutput)
     std::string changed = good;
     changed[changed.size() / 2] ^= 0x10;
 
+    const char* const damaged = "the compressed data is damaged";
+    const char* const wrongLength = "its length field does not match its data";
+    const char* const tooShort = "too short to be an encrypted file";
     struct Case
     {
         const char* what;
         std::string plain; // before scrambling
+        const char* reason;
     };
     const Case cases[] = {
-        {"a changed byte in the stream", changed},
-        {"a trailer below the real length", stream + lengthBytes(n - 1)},
-        {"a trailer no stream of this size can fill", stream + lengthBytes(0xFFFFFFFFu)},
-        {"no stream at all", lengthBytes(0)},
-        {"0 bytes", ""},
-        {"1 byte", std::string(1, '\x78')},
-        {"2 bytes", std::string("\x78\x9c", 2)},
-        {"3 bytes", std::string("\x00\x00\x00", 3)},
+        {"a changed byte in the stream", changed, damaged},
+        {"a trailer below the real length", stream + lengthBytes(n - 1), wrongLength},
+        {"a trailer no stream of this size can fill", stream + lengthBytes(0xFFFFFFFFu),
+         wrongLength},
+        {"no stream at all", lengthBytes(0), damaged},
+        {"1 byte", std::string(1, '\x78'), tooShort},
+        {"2 bytes", std::string("\x78\x9c", 2), tooShort},
+        {"3 bytes", std::string("\x00\x00\x00", 3), tooShort},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const std::string file = folder.write("bad.vuza", scrambled(c.plain));
         std::string out = "former value";
-        EXPECT_EQ(expectReadError(file, out), "Decompressing error.") << c.what;
-        EXPECT_EQ(out, "former value") << c.what;
+        EXPECT_EQ(expectReadError(file, out), "Decompressing error.: " + file + ": " + c.reason);
+        EXPECT_EQ(out, "former value");
+        // The same data decoded in memory has no file to name.
+        try {
+            cpp::uncompressText(c.plain);
+            ADD_FAILURE() << "decoded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ("Decompressing error.", e.what());
+        }
     }
 
     // A trailer above the real length still gives the text that the stream holds.
@@ -177,6 +189,16 @@ TEST(EncryptedText, DamagedFilesThrowAndKeepTheOutput)
     std::string out;
     cpp::readEncryptedFile(file, out);
     EXPECT_EQ(out, text);
+}
+
+// What a writer leaves when it cannot compress, and a file just created:
+// an empty text, not a damaged file.
+TEST(EncryptedText, AnEmptyFileHoldsTheEmptyText)
+{
+    TempFolder folder;
+    std::string out = "former value";
+    cpp::readEncryptedFile(folder.write("empty.vuza", ""), out);
+    EXPECT_EQ(out, "");
 }
 
 TEST(EncryptedText, MissingFileAndDirectoryDoNotExistAndTheErrorNamesThem)

@@ -336,9 +336,22 @@ TEST_F(FilesFixture, AnEncryptedLoadThatFailsKeepsTheText)
     const std::string missing = folder.file("missing.vuza");
     EXPECT_EQ("File doesn't exist: " + missing + ": No such file or directory",
               failureOf([&] { model.doLoadFromFile(missing); }));
-    EXPECT_EQ("Decompressing error.",
-              failureOf([&] { model.doLoadFromFile(folder.write("plain.vuza", "plain\n")); }));
+    const std::string plain = folder.write("plain.vuza", "plain\n");
+    const std::string failure = failureOf([&] { model.doLoadFromFile(plain); });
+    EXPECT_TRUE(startsWith(failure, "Decompressing error.: " + plain + ": ")) << failure;
     EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
+}
+
+// What the encrypted writer leaves when it cannot compress, or a file just
+// created, opens as an empty encrypted document.
+TEST_F(FilesFixture, AnEmptyEncryptedFileOpensAsAnEmptyEncryptedDocument)
+{
+    model.doInsertText(L"old", 1, 1, 0);
+    const std::string empty = folder.write("empty.vuza", "");
+    model.doLoadFromFile(empty);
+    EXPECT_EQ(std::vector<std::wstring>{L""}, lines());
+    EXPECT_TRUE(model.isEncryptedText());
+    EXPECT_EQ(empty, model.getFileName());
 }
 
 // A recorded text change, for the history.
