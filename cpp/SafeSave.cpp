@@ -44,12 +44,18 @@ SaveResult saveFileSafely(const std::string& name, const std::string& data)
     if (leaf.empty())
         return failed(SaveStage::Open, EISDIR);
 
+    // The rename would replace a file whatever its permissions: one that
+    // may not be written is refused as writing it in place would be.
+    platform::FileStatus old;
+    const bool exists = platform::getFileStatus(target, old);
+    if (exists && old.isRegular && !platform::isWritableFile(target))
+        return failed(SaveStage::Open, errno);
+
     std::string temporary;
     const int fd = platform::createUniqueFile(folder, "." + leaf + ".", 0666, temporary);
     if (fd < 0)
         return failed(SaveStage::Open, errno);
-    platform::FileStatus old;
-    if (platform::getFileStatus(target, old) && old.isRegular)
+    if (exists && old.isRegular)
         ::fchmod(fd, static_cast<mode_t>(old.mode));
     bool written = platform::writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
     int error = errno;

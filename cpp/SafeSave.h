@@ -25,8 +25,9 @@ struct SaveResult
 
 // Writes data to a temporary file in the target's folder and renames it over
 // the target (the target of a symbolic link, so that the link stays a link),
-// keeping an existing file's permissions. On failure the temporary file is
-// removed and the old target is left as it was.
+// keeping an existing file's permissions. An existing file that may not be
+// written (platform::isWritableFile) is refused at the Open stage. On failure
+// the temporary file is removed and the old target is left as it was.
 CODEEDIT_EXPORT SaveResult saveFileSafely(const std::string& target, const std::string& data);
 
 } // namespace cpp

@@ -79,6 +79,18 @@ bool isReadWriteAccessible(const std::string& name)
     return !name.empty() && ::access(name.c_str(), R_OK | W_OK) == 0;
 }
 
+bool isWritableFile(const std::string& name)
+{
+    FileStatus status;
+    if (!getFileStatus(name, status))
+        return false;
+    if ((status.mode & 0222) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return ::access(name.c_str(), W_OK) == 0;
+}
+
 bool isExecutableFile(const std::string& name)
 {
     FileStatus status;

@@ -36,6 +36,12 @@ bool setFileTimes(const std::string& name, std::int64_t time);
 // access(2): readable and writable by this process.
 bool isReadWriteAccessible(const std::string& name);
 
+// Whether this process may write the file: the mode grants some write
+// permission and access(2) allows it. A file without any write bit counts as
+// read-only for root too, whom access(2) lets write anything. false with
+// errno set (EACCES for a read-only file).
+bool isWritableFile(const std::string& name);
+
 // A regular file with an execute bit that this process may run.
 bool isExecutableFile(const std::string& name);
 

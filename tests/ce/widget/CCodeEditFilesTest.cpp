@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 
 using ce::CCodeEdit;
 using testsupport::FileSizeLimit;
@@ -136,6 +137,48 @@ TEST(CCodeEditFiles, AFailedSaveLeavesTheOldFileAndTheModifiedFlag)
         EXPECT_EQ("the old text\n", readBytes(target));
         EXPECT_EQ(1u, entriesIn(folder.path())); // no temporary file left behind
         EXPECT_TRUE(edit.isModified());
+    }
+}
+
+// A file without write permission is refused, though its folder would let
+// a new file take its place; the permission bits decide, so that root, who
+// passes every access test, is refused too.
+TEST(CCodeEditFiles, AReadOnlyFileIsNotReplaced)
+{
+    struct Case
+    {
+        const char* name;
+        int format;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"doc.txt", 0, "open error: "}, {"doc.html", 2, "open error: "}, {"doc.vuza", 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string target = folder.write(c.name, "the old text\n");
+        ASSERT_EQ(0, chmod(target.c_str(), 0444));
+        CCodeEdit edit(nullptr);
+        edit.insertText(QStringLiteral("new"), 0, 0, 0);
+        try {
+            edit.save(target, c.format);
+            ADD_FAILURE() << "saved over a read-only file";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(c.failure + target + ": Permission denied", e.what());
+        }
+        EXPECT_EQ("the old text\n", readBytes(target));
+        struct stat st
+        {
+        };
+        ASSERT_EQ(0, stat(target.c_str(), &st));
+        EXPECT_EQ(0444u, st.st_mode & 07777);
+        EXPECT_EQ(1u, entriesIn(folder.path()));
+        EXPECT_TRUE(edit.isModified());
+
+        // Once the file may be written again, the save goes through.
+        ASSERT_EQ(0, chmod(target.c_str(), 0644));
+        edit.save(target, c.format);
+        EXPECT_FALSE(edit.isModified());
     }
 }
 
