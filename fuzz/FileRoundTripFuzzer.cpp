@@ -1,9 +1,8 @@
 // A plain or an encrypted file loaded, saved and loaded again through the
-// model. A plain file is written back byte for byte, whatever its line ends
-// (a file whose every line end is CR LF is read without the CRs and written
-// with them; in any other file a CR is a character). An encrypted file is
-// read by the same rule and always written with LF line ends. Input: a byte
-// whose bit 0 picks the encrypted format, then the file's text.
+// model. Either is written back byte for byte, whatever its line ends (a
+// file whose every line end is CR LF is read without the CRs and written with
+// them; in any other file a CR is a character). Input: a byte whose bit 0
+// picks the encrypted format, then the file's text.
 #include "FuzzSupport.h"
 
 #include "ce/model/CCodeEditModel.h"
@@ -46,20 +45,6 @@ std::wstring textOf(const std::vector<std::string>& lines)
     return ce::string2wstring(text);
 }
 
-// The bytes an encrypted save writes for a file read by the rule: LF ends.
-std::string withLfEnds(const std::string& bytes)
-{
-    bool crLf = false;
-    const std::vector<std::string> lines = linesOf(bytes, crLf);
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        out += lines[i];
-        if (i + 1 < lines.size() || (!bytes.empty() && bytes.back() == '\n'))
-            out += '\n';
-    }
-    return out;
-}
-
 std::unique_ptr<ce::CCodeEditModel> load(const std::string& path)
 {
     auto model = std::make_unique<ce::CCodeEditModel>();
@@ -72,9 +57,9 @@ void checkText(ce::CCodeEditModel& model, const std::string& bytes)
 {
     bool crLf = false;
     const std::wstring expected = textOf(linesOf(bytes, crLf));
-    FUZZ_CHECK_MSG(model.doGetAllText() == expected,
-                   fuzz::printable(model.doGetAllText()) + " instead of " +
-                       fuzz::printable(expected));
+    FUZZ_CHECK_MSG(model.doGetAllText() == expected, fuzz::printable(model.doGetAllText()) +
+                                                         " instead of " +
+                                                         fuzz::printable(expected));
 }
 
 } // namespace
@@ -91,37 +76,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const bool encrypted = data[0] & 1;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string extension = encrypted ? ".vuza" : ".txt";
+    const auto write = [encrypted](const std::string& path, const std::string& text) {
+        if (encrypted)
+            cpp::writeEncryptedFile(path, text);
+        else
+            fuzz::writeFile(path, text);
+    };
+    const auto read = [encrypted](const std::string& path) {
+        std::string text = fuzz::readFile(path);
+        if (encrypted)
+            cpp::readEncryptedFile(path, text);
+        return text;
+    };
 
-    if (!encrypted) {
-        const std::string in = fuzz::scratchPath("in.txt");
-        const std::string out = fuzz::scratchPath("out.txt");
-        fuzz::writeFile(in, bytes);
-        std::unique_ptr<ce::CCodeEditModel> model = load(in);
-        checkText(*model, bytes);
-        model->doSaveToFile(out, 0);
-        const std::string saved = fuzz::readFile(out);
-        FUZZ_CHECK_MSG(saved == bytes, fuzz::printable(saved));
-        std::unique_ptr<ce::CCodeEditModel> again = load(out);
-        FUZZ_CHECK(again->doGetAllText() == model->doGetAllText());
-        again->doSaveToFile(in, 0);
-        FUZZ_CHECK(fuzz::readFile(in) == bytes);
-        return 0;
-    }
-
-    const std::string in = fuzz::scratchPath("in.vuza");
-    const std::string out = fuzz::scratchPath("out.vuza");
-    cpp::writeEncryptedFile(in, bytes);
+    const std::string in = fuzz::scratchPath("in" + extension);
+    const std::string out = fuzz::scratchPath("out" + extension);
+    write(in, bytes);
     std::unique_ptr<ce::CCodeEditModel> model = load(in);
     checkText(*model, bytes);
     model->doSaveToFile(out, 0);
-    std::string saved;
-    cpp::readEncryptedFile(out, saved);
-    FUZZ_CHECK_MSG(saved == withLfEnds(bytes), fuzz::printable(saved));
+    const std::string saved = read(out);
+    FUZZ_CHECK_MSG(saved == bytes, fuzz::printable(saved));
     std::unique_ptr<ce::CCodeEditModel> again = load(out);
-    checkText(*again, saved);
+    FUZZ_CHECK(again->doGetAllText() == model->doGetAllText());
     again->doSaveToFile(in, 0);
-    std::string resaved;
-    cpp::readEncryptedFile(in, resaved);
-    FUZZ_CHECK(resaved == withLfEnds(saved));
+    FUZZ_CHECK(read(in) == bytes);
     return 0;
 }

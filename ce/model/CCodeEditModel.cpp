@@ -933,7 +933,9 @@ void CCodeEditModel::setLanguageForFile(const std::string& path)
 
 void CCodeEditModel::loadFromFile(const std::string& path)
 {
-    CDocumentFile::Contents contents = d->file->read(path, d->file->isEncrypted());
+    const bool encrypted = CDocumentFile::isEncryptedName(path);
+    CDocumentFile::Contents contents = d->file->read(path, encrypted);
+    d->file->setEncrypted(encrypted);
     d->showLoaded(path, contents);
 }
 
@@ -969,6 +971,9 @@ void CCodeEditModel::doSaveToFile(const std::string& path, int format)
         saveAsHTML(path);
     else
         saveToFile(path);
+    // The mode follows the file just written even when its language cannot
+    // be loaded.
+    d->file->setEncrypted(CDocumentFile::isEncryptedName(path));
     setLanguageForFile(path);
 }
 

@@ -132,8 +132,7 @@ CDocumentFile::Contents CDocumentFile::read(const std::string& path, bool encryp
                    std::ref(collect), contents.finalLineEnd)) {
         throw fileFailure("open error", path, errno);
     }
-    // The encrypted format always writes LF.
-    contents.crLf = collect.finish(contents.finalLineEnd) && !encrypted;
+    contents.crLf = collect.finish(contents.finalLineEnd);
     contents.count = static_cast<unsigned>(contents.lines.size());
     if (contents.lines.empty())
         contents.lines.emplace_back(std::wstring(), m_mainStyle);
@@ -170,14 +169,14 @@ std::string CDocumentFile::textBytes(bool crLf) const
 
 void CDocumentFile::save(const std::string& path) const
 {
-    // A "vuza" file is always written encrypted, whatever the flag says
-    // after an export or a save under another name: a plain one would put
-    // the text in the open and could not be loaded again.
-    if (m_encrypted || isEncryptedName(path)) {
-        cpp::writeEncryptedFile(path, textBytes(false));
-        return;
-    }
-    writeSafely(path, textBytes(m_crLf));
+    // The name decides the format, as it does when a file is opened: a file
+    // saved under another name then opens again with its text, and a "vuza"
+    // file never holds the text in the open.
+    const std::string bytes = textBytes(m_crLf);
+    if (isEncryptedName(path))
+        cpp::writeEncryptedFile(path, bytes);
+    else
+        writeSafely(path, bytes);
 }
 
 void CDocumentFile::saveAsHTML(const std::string& path)
@@ -210,7 +209,10 @@ void CDocumentFile::saveAsHTML(const std::string& path)
         html += '\n';
     }
     html += "</pre>\n</code>\n</body>\n</html>\n";
-    writeSafely(path, html);
+    if (isEncryptedName(path))
+        cpp::writeEncryptedFile(path, html);
+    else
+        writeSafely(path, html);
 }
 
 } // namespace ce

@@ -19,10 +19,12 @@ public:
     CDocumentFile(const CDocumentFile&) = delete;
     CDocumentFile& operator=(const CDocumentFile&) = delete;
 
-    // Whether loads and saves use the encrypted format.
+    // Whether the document is encrypted text: kept off the clipboard in the
+    // open. It follows the file last loaded or saved under its name.
     bool isEncrypted() const { return m_encrypted; }
     void setEncrypted(bool on) { m_encrypted = on; }
-    // Whether the file's extension is the one of encrypted files.
+    // Whether the file's extension is the one of encrypted files: a file is
+    // read and written in the encrypted format exactly when it has it.
     static bool isEncryptedName(const std::string& path);
 
     // A file read in full and split into lines, not yet the document's.
@@ -34,19 +36,20 @@ public:
         bool crLf = false;
     };
     // Reads and splits the whole file, in the encrypted format or as plain
-    // bytes. In a plain file whose every line end is CR LF the CRs are part
-    // of the line ends; anywhere else a CR is a character. Throws without
-    // touching the document.
+    // bytes; both hold the text the same way. In a file whose every line end
+    // is CR LF the CRs are part of the line ends; anywhere else a CR is a
+    // character. Throws without touching the document.
     Contents read(const std::string& path, bool encrypted) const;
     // Makes the contents the document's text and the path its file name,
     // and answers how many lines the file had.
     unsigned adopt(const std::string& path, Contents& contents);
-    // Writes the text, ending the last line as the loaded file ended it.
-    // Line ends are CR LF when the loaded plain file's were, else LF; the
-    // encrypted format always has LF.
+    // Writes the text in the format of the path's name, ending the last line
+    // as the loaded file ended it. Line ends are CR LF when the loaded
+    // file's were, else LF, in either format: a file loaded and saved again
+    // holds the same text bytes.
     void save(const std::string& path) const;
     // Writes the text, highlighted first where needed, as an HTML page whose
-    // spans name the styles.
+    // spans name the styles, in the format of the path's name.
     void saveAsHTML(const std::string& path);
 
 private:
@@ -59,7 +62,7 @@ private:
     bool m_encrypted = false;
     // Whether the loaded file's last line ended with a line end.
     bool m_finalLineEnd = true;
-    // Whether the loaded plain file's line ends were all CR LF.
+    // Whether the loaded file's line ends were all CR LF.
     bool m_crLf = false;
 };
 

@@ -110,7 +110,9 @@ std::wstring allHighCharacters()
     return text;
 }
 
-TEST_F(FilesFixture, PlainFilesLoadAsLinesAndSaveBackByteForByte)
+// Both formats follow one rule, so that every file saves back byte for
+// byte: an encrypted file holds its text as a plain file holds it.
+TEST_F(FilesFixture, FilesLoadAsLinesAndSaveBackByteForByte)
 {
     const RoundTrip cases[] = {
         {"lf.txt", "one\ntwo\n", {L"one", L"two"}, "0 2"},
@@ -125,28 +127,48 @@ TEST_F(FilesFixture, PlainFilesLoadAsLinesAndSaveBackByteForByte)
         {"crlf-cr-last.txt", "one\r\ntwo\r", {L"one", L"two\r"}, "0 2"},
         // A CR anywhere else is a character.
         {"lone-cr.txt", "a\rb\nc\r", {L"a\rb", L"c\r"}, "0 2"},
+        {"mixed.txt", "a\r\nb\n", {L"a\r", L"b"}, "0 2"},
         {"cr-before-crlf.txt", "a\r\r\nb\r\n", {L"a\r", L"b"}, "0 2"},
+        {"cr-before-crlf-no-final-end.txt", "a\r\r\nb", {L"a\r", L"b"}, "0 2"},
         {"only-cr.txt", "\r", {L"\r"}, "0 1"},
         {"high.txt", allHighBytes(), {allHighCharacters()}, "0 1"},
         {"nul.txt", std::string("a\0b\n", 4), {std::wstring(L"a\0b", 3)}, "0 1"},
     };
-    for (const RoundTrip& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = folder.write(c.name, c.bytes);
-        Counter counter;
-        model.registerObserver(&counter);
-        model.doLoadFromFile(path);
-        model.uregisterObserver(&counter);
-        EXPECT_EQ(c.lines, lines());
-        EXPECT_EQ(std::vector<std::string>{c.newLines}, counter.newLines);
-        EXPECT_EQ(model.doGetLinesCount(), model.getRows().getRowsCount());
-        EXPECT_EQ(path, model.getFileName());
+    for (const bool encrypted : {false, true}) {
+        const std::string extension = encrypted ? ".vuza" : "";
+        const auto write = [&](const std::string& name, const std::string& bytes) {
+            if (!encrypted)
+                return folder.write(name, bytes);
+            cpp::writeEncryptedFile(folder.file(name), bytes);
+            return folder.file(name);
+        };
+        const auto bytesOf = [&](const std::string& path) {
+            std::string bytes = readBytes(path);
+            if (encrypted)
+                cpp::readEncryptedFile(path, bytes);
+            return bytes;
+        };
+        for (const RoundTrip& c : cases) {
+            SCOPED_TRACE(c.name + extension);
+            const std::string path = write(c.name + extension, c.bytes);
+            Counter counter;
+            model.registerObserver(&counter);
+            model.doLoadFromFile(path);
+            model.uregisterObserver(&counter);
+            EXPECT_EQ(c.lines, lines());
+            EXPECT_EQ(std::vector<std::string>{c.newLines}, counter.newLines);
+            EXPECT_EQ(model.doGetLinesCount(), model.getRows().getRowsCount());
+            EXPECT_EQ(path, model.getFileName());
+            EXPECT_EQ(encrypted, model.isEncryptedText());
 
-        const std::string copy = folder.file(std::string("copy-") + c.name);
-        model.doSaveToFile(copy, 0);
-        EXPECT_EQ(c.bytes, readBytes(copy));
-        model.doSaveToFile(path, 1); // over the file itself
-        EXPECT_EQ(c.bytes, readBytes(path));
+            const std::string copy = folder.file(std::string("copy-") + c.name + extension);
+            model.doSaveToFile(copy, 0);
+            EXPECT_EQ(c.bytes, bytesOf(copy));
+            model.doSaveToFile(path, 1); // over the file itself
+            EXPECT_EQ(c.bytes, bytesOf(path));
+            model.doLoadFromFile(path); // and again: nothing is lost at each save
+            EXPECT_EQ(c.lines, lines());
+        }
     }
 }
 
@@ -184,24 +206,63 @@ TEST_F(FilesFixture, EditedCrLfDocumentsSaveWithCrLfEverywhere)
     }
 }
 
-// The encrypted format keeps its own rule: CR LF is read as a line end and
-// every line end is written as LF, whatever the document was loaded from.
-TEST_F(FilesFixture, EncryptedDocumentsWriteLfWhateverTheyCameFrom)
+// Saved under another name the document changes format, as the new name
+// says, and keeps its line ends: a file the editor wrote opens again with
+// its text, and is encrypted exactly when the document says it is.
+TEST_F(FilesFixture, SaveAsWritesTheFormatOfTheNewNameWithTheDocumentsLineEnds)
 {
     const std::string encrypted = folder.file("a.vuza");
-    cpp::writeEncryptedFile(encrypted, "one\r\ntwo\r\nlone\r");
-    model.doLoadFromFile(encrypted);
-    EXPECT_EQ((std::vector<std::wstring>{L"one", L"two", L"lone\r"}), lines());
-    model.doSaveToFile(encrypted, 0);
-    std::string text;
-    cpp::readEncryptedFile(encrypted, text);
-    EXPECT_EQ("one\ntwo\nlone\r", text);
+    cpp::writeEncryptedFile(encrypted, "one\r\ntwo\r\n");
+    const std::string plain = folder.write("b.txt", "one\r\ntwo\r\n");
+    struct Case
+    {
+        std::string from;
+        const char* to;
+        bool encrypted;
+    };
+    const Case cases[] = {
+        {encrypted, "c.vhd", false},
+        {encrypted, "d.vuza", true},
+        {plain, "e.VUZA", true},
+        {plain, "f.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from + " as " + c.to);
+        model.doLoadFromFile(c.from);
+        const std::string target = folder.file(c.to);
+        model.doSaveToFile(target, 0);
+        EXPECT_EQ(c.encrypted, model.isEncryptedText());
+        std::string text = readBytes(target);
+        if (c.encrypted)
+            cpp::readEncryptedFile(target, text);
+        EXPECT_EQ("one\r\ntwo\r\n", text);
 
-    model.doLoadFromFile(folder.write("dos.txt", "one\r\n"));
-    const std::string target = folder.file("b.vuza");
-    model.doSaveToFile(target, 0);
-    cpp::readEncryptedFile(target, text);
-    EXPECT_EQ("one\n", text);
+        // Saving again under the same name writes the same bytes, and the
+        // file opens with the text.
+        const std::string bytes = readBytes(target);
+        model.doSaveToFile(target, 0);
+        EXPECT_EQ(bytes, readBytes(target));
+        model.doLoadFromFile(target);
+        EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), lines());
+        EXPECT_EQ(c.encrypted, model.isEncryptedText());
+    }
+    // An export under the encrypted name is encrypted too.
+    const std::string exported = folder.file("h.vuza");
+    model.doSaveToFile(exported, 2);
+    std::string html;
+    cpp::readEncryptedFile(exported, html);
+    EXPECT_TRUE(startsWith(html, "<html>")) << html;
+    EXPECT_TRUE(model.isEncryptedText());
+
+    // The operations under the commands go by the name too.
+    model.doLoadFromFile(plain);
+    model.setTextEncryption(true);
+    model.saveToFile(folder.file("g.txt"));
+    EXPECT_EQ("one\r\ntwo\r\n", readBytes(folder.file("g.txt")));
+    model.setTextEncryption(false);
+    model.loadFromFile(encrypted);
+    EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), lines());
+    EXPECT_TRUE(model.isEncryptedText());
 }
 
 TEST_F(FilesFixture, ALoadReplacesTheTextAndStartsAFreshHistory)
@@ -292,6 +353,18 @@ TEST_F(LanguageCopies, AMissingKeywordListFailsTheLoadBeforeTheTextChanges)
     EXPECT_EQ("vhdl", model.getLanguage());
     model.doLoadFromFile(path);
     EXPECT_EQ(std::vector<std::wstring>{L"new"}, lines());
+}
+
+// The file is written before the language of its name is loaded: when that
+// fails, the mode still follows the file.
+TEST_F(LanguageCopies, ASaveWhoseLanguageFailsStillTakesTheFormatOfTheFile)
+{
+    model.doInsertText(L"text", 1, 1, 0);
+    model.setTextEncryption(true);
+    const std::string path = folder.file("a.vhd");
+    EXPECT_TRUE(startsWith(failureOf([&] { model.doSaveToFile(path, 0); }), "open error: "));
+    EXPECT_EQ("text\n", readBytes(path));
+    EXPECT_FALSE(model.isEncryptedText());
 }
 
 TEST_F(LanguageCopies, AMissingLanguageFileFailsTheLoadAndNamesTheFile)

@@ -58,7 +58,7 @@ std::wstring noise(std::size_t size)
     return text;
 }
 
-TEST(CCodeEditFiles, EncryptedDocumentsRoundTripWithoutCarriageReturns)
+TEST(CCodeEditFiles, EncryptedDocumentsRoundTripWithTheirLineEnds)
 {
     TempFolder folder;
     const std::string source = folder.file("a.vuza");
@@ -75,7 +75,7 @@ TEST(CCodeEditFiles, EncryptedDocumentsRoundTripWithoutCarriageReturns)
     const std::string target = folder.file("b.vuza");
     edit.save(target, 0);
     EXPECT_FALSE(edit.isModified());
-    EXPECT_EQ("x<a>\n<b/>\xE9\n", decrypted(target));
+    EXPECT_EQ("x<a>\r\n<b/>\xE9\r\n", decrypted(target));
     EXPECT_EQ(std::string::npos, readBytes(target).find("<a>")); // nothing in the open
 }
 
