@@ -134,15 +134,15 @@ std::vector<std::string> editorNames()
     return names;
 }
 
-std::unique_ptr<BenchEditor> makeEditor(const std::string& name)
+std::unique_ptr<BenchEditor> makeEditor(const std::string& name, const std::string& language)
 {
     if (name == "ours")
         return makeOurEditor();
     if (name == "plain")
-        return makePlainTextEditor();
+        return makePlainTextEditor(language);
 #ifdef CODEEDIT_BENCH_QSCINTILLA
     if (name == "qsci")
-        return makeScintillaEditor();
+        return makeScintillaEditor(language);
 #endif
     throw std::invalid_argument("unknown editor: " + name);
 }

@@ -40,6 +40,10 @@ public:
     virtual void openShown(const std::string& path) = 0;
     // What openFull had to force, for the report.
     virtual std::string forced() const = 0;
+    // Loads from now on the way a host that minds its memory does, where
+    // that differs from the fast way (QScintilla: 1 MiB appends after
+    // SCI_ALLOCATE instead of one SCI_SETTEXT). The memory figures use it.
+    virtual void setCarefulLoad(bool) {}
 
     // Matches of a case-insensitive regular expression over the whole text.
     virtual unsigned countMatches(const std::string& pattern) = 0;
@@ -101,13 +105,16 @@ private:
     QObject* m_watched;
 };
 
-std::unique_ptr<BenchEditor> makePlainTextEditor();
-std::unique_ptr<BenchEditor> makeScintillaEditor();
+// Each for the language of the files it will open: "vhdl", "tcl" or "xml"
+// (ours takes it from the file's extension, as a host's user opens files).
+std::unique_ptr<BenchEditor> makePlainTextEditor(const std::string& language);
+std::unique_ptr<BenchEditor> makeScintillaEditor(const std::string& language);
 std::unique_ptr<BenchEditor> makeOurEditor();
 
 // The editors this build knows: "ours", "plain" (QPlainTextEdit with a
 // QSyntaxHighlighter) and, when built with it, "qsci" (QScintilla).
 std::vector<std::string> editorNames();
-std::unique_ptr<BenchEditor> makeEditor(const std::string& name);
+std::unique_ptr<BenchEditor> makeEditor(const std::string& name,
+                                        const std::string& language = "vhdl");
 
 } // namespace bench

@@ -1,6 +1,7 @@
-// The benchmark: our editor beside its peers on the same synthetic VHDL, in
-// one run, each figure a median of repetitions and printed with the ratio
-// ours/peer. Peak memory comes from one child process per editor.
+// The benchmark: our editor beside its peers on the same synthetic files
+// (VHDL, and Tcl and XML for the per-language open rows), in one run, each figure a median of
+// repetitions and printed with the ratio ours/peer. Peak memory comes from one child process per
+// editor.
 //
 //   codeedit_bench            the full run (10,000 / 100,000 / 1,000,000 lines)
 //   codeedit_bench --smoke    10,000 lines, one repetition (the ctest smoke run)
@@ -15,12 +16,14 @@
 //                             repeats one action N times (see profile() below)
 #include "bench/BenchEditor.h"
 #include "bench/BenchReport.h"
+#include "bench/LanguageCorpus.h"
 #include "bench/VhdlCorpus.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
+#include <QFontInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -78,12 +81,16 @@ int qtKey(char c)
     return std::toupper(static_cast<unsigned char>(c));
 }
 
-std::string corpusPath(const Options& options, unsigned lines)
+// The generated file of a language, with the extension that makes our
+// editor choose that language.
+std::string corpusPath(const Options& options, unsigned lines, const std::string& language = "vhdl")
 {
-    const std::string path = options.dir + "/vhdl_" + std::to_string(lines) + ".vhd";
+    const std::string extension = language == "vhdl" ? "vhd" : language;
+    const std::string path =
+        options.dir + "/" + language + "_" + std::to_string(lines) + "." + extension;
     std::ifstream existing(path, std::ios::binary);
     if (!existing) {
-        const std::string text = makeVhdl(lines);
+        const std::string text = makeCorpus(language, lines);
         std::ofstream out(path, std::ios::binary);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (!out)
@@ -169,6 +176,7 @@ int memoryChild(const std::string& editorName, const std::string& path, const st
         return 0;
     }
     std::unique_ptr<BenchEditor> editor = makeEditor(editorName);
+    editor->setCarefulLoad(true);
     const long ready = statusKiB("VmHWM");
     if (how == "full")
         editor->openFull(path);
@@ -352,12 +360,17 @@ public:
         m_report.note("every timed figure runs the event loop until it is idle (two turns in a "
                       "row without a paint), so work an editor leaves for a later turn counts");
 
-        if (m_options.runs("open"))
+        if (m_options.runs("open")) {
             for (unsigned lines : m_options.smoke ? std::vector<unsigned>{small}
-                                                  : std::vector<unsigned>{small, large}) {
-                const std::string path = lines == small ? smallPath : largePath;
-                open(path, lines);
-            }
+                                                  : std::vector<unsigned>{small, large})
+                openShown(lines == small ? smallPath : largePath, lines);
+            for (const char* language : {"vhdl", "tcl", "xml"})
+                for (unsigned lines : m_options.smoke ? std::vector<unsigned>{small}
+                                                      : std::vector<unsigned>{large, huge})
+                    openFull(language, lines);
+            m_report.note("open rows: QScintilla loaded by one SCI_SETTEXT (the peak memory rows "
+                          "load it by 1 MiB appends after SCI_ALLOCATE)");
+        }
         if (m_options.runs("typing"))
             typing(largePath, large, tinyPath);
         if (m_options.runs("scrolling"))
@@ -417,24 +430,46 @@ private:
                             : std::to_string(n);
     }
 
-    void open(const std::string& path, unsigned lines)
+    // Load + highlight every line, in one language, beside the floor (the
+    // file read and split into wide lines).
+    void openFull(const std::string& language, unsigned lines)
     {
-        const std::string full = "open " + count(lines) + ": load + highlight all [ms]";
-        const std::string shown = "open " + count(lines) + ": as shown (first page) [ms]";
-        m_report.set(full, "floor", median(m_options.reps, [&] {
+        const std::string path = corpusPath(m_options, lines, language);
+        const std::string title = language == "vhdl" ? "VHDL" : language == "tcl" ? "Tcl" : "XML";
+        const std::string full =
+            "open " + count(lines) + " " + title + ": load + highlight all [ms]";
+        const unsigned reps = lines >= 1000000 ? std::min(3u, m_options.reps) : m_options.reps;
+        if (language != "vhdl")
+            m_report.note("corpus " + title + ": " + describe(path, lines));
+        m_report.set(full, "floor", median(reps, [&] {
                          const Clock::time_point t0 = Clock::now();
                          const std::vector<std::wstring> l = readLines(path);
                          return msSince(t0);
                      }));
-        m_report.set(shown, "floor", m_report.get(full, "floor"));
         for (const std::string& name : names()) {
-            std::unique_ptr<BenchEditor> editor = makeEditor(name);
-            m_report.set(full, name, median(m_options.reps, [&] {
+            std::unique_ptr<BenchEditor> editor = makeEditor(name, language);
+            m_report.set(full, name, median(reps, [&] {
                              const Clock::time_point t0 = Clock::now();
                              editor->openFull(path);
                              return msSince(t0);
                          }));
             m_report.forced(editor->name(), editor->forced());
+            if (editor->linesCount() < lines)
+                throw std::runtime_error(editor->name() + " lost lines");
+        }
+    }
+
+    // Load + the first page painted, until the event loop is idle.
+    void openShown(const std::string& path, unsigned lines)
+    {
+        const std::string shown = "open " + count(lines) + ": as shown (first page) [ms]";
+        m_report.set(shown, "floor", median(m_options.reps, [&] {
+                         const Clock::time_point t0 = Clock::now();
+                         const std::vector<std::wstring> l = readLines(path);
+                         return msSince(t0);
+                     }));
+        for (const std::string& name : names()) {
+            std::unique_ptr<BenchEditor> editor = makeEditor(name);
             m_report.set(shown, name, median(m_options.reps, [&] {
                              const Clock::time_point t0 = Clock::now();
                              editor->openShown(path);
@@ -522,7 +557,7 @@ private:
 
     void scrolling(const std::string& path, unsigned lines)
     {
-        const std::string figure = "page down through " + count(lines) + ", painting [ms]";
+        const std::string figure = "page down through " + count(lines) + ", painting, a page [us]";
         const unsigned reps = m_options.smoke ? 1 : std::max(3u, m_options.reps);
         for (const std::string& name : names()) {
             std::unique_ptr<BenchEditor> editor = makeEditor(name);
@@ -545,13 +580,19 @@ private:
                                  settle();
                                  ++pages;
                              }
-                             return msSince(t0);
+                             return msSince(t0) * 1000.0 / pages;
                          }));
             if (editor->cursorLine() + 1 < lines || counter.paints < pages / 2)
                 throw std::runtime_error(editor->name() + ": scrolling did not reach the end");
             m_report.note(editor->name() + ": " + std::to_string(pages) + " page-down keys, " +
-                          std::to_string(counter.paints) + " paints a run");
+                          std::to_string(counter.paints) + " paints a run (" +
+                          std::to_string(lines / std::max(1u, pages)) + " lines a page)");
         }
+        const QFontInfo font(benchFont());
+        m_report.note("page down: the time of a whole run divided by its pages; a page's "
+                      "lines follow from the font in use, " +
+                      font.family().toStdString() + " " + std::to_string(font.pointSize()) +
+                      " pt (asked: Courier 12)");
     }
 
     void search(const std::string& path, unsigned lines)

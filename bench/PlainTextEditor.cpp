@@ -1,7 +1,11 @@
-// Peer (a): QPlainTextEdit with a QSyntaxHighlighter for the VHDL rules that
-// our language file has: keywords without regard to case, "--" comments,
-// strings and "/*" regions. It has no completion.
+// Peer (a): QPlainTextEdit with a QSyntaxHighlighter for the main rules of
+// our language file of the language (VHDL: keywords without regard to case,
+// "--" comments, strings and "/*" regions; Tcl: comments, strings,
+// variables, options, numbers and commands; XML: comments, CDATA sections,
+// processing instructions, tags, attributes, values and entities). It has no
+// completion.
 #include "bench/BenchEditor.h"
+#include "bench/LanguageCorpus.h"
 #include "bench/VhdlCorpus.h"
 
 #include <QCoreApplication>
@@ -13,30 +17,56 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
 
 namespace {
 
-// One left-to-right pass of one expression whose alternatives are comment,
-// string, "/*" and keyword: a "--" inside a string stays a string. A "/*"
-// region open at a block's end is its state (1), as our language file's
-// region rule is.
-class VhdlHighlighter : public QSyntaxHighlighter
+// One left-to-right pass of one expression made of the language's
+// alternatives (comment, string, keyword, ...) and its region starts: a
+// comment sign inside a string stays a string. A region open at a block's
+// end is its state (the region's number, from 1), as in our language files.
+struct Alternative
+{
+    QString pattern; // without capturing groups
+    QColor colour;
+    bool bold;
+};
+struct Region
+{
+    QString start; // literal texts
+    QString end;
+    QColor colour;
+};
+
+class RuleHighlighter : public QSyntaxHighlighter
 {
 public:
-    explicit VhdlHighlighter(QTextDocument* document) : QSyntaxHighlighter(document)
+    RuleHighlighter(QTextDocument* document, const std::vector<Alternative>& alternatives,
+                    const std::vector<Region>& regions, bool ignoreCase)
+        : QSyntaxHighlighter(document), m_regions(regions)
     {
-        QString words;
-        for (const std::string& w : vhdlKeywords())
-            words += (words.isEmpty() ? "" : "|") + QString::fromLatin1(w.c_str());
-        m_expression = QRegularExpression("(--.*$)|(\"[^\"]*\"?)|(/\\*)|\\b(?:" + words + ")\\b",
-                                          QRegularExpression::CaseInsensitiveOption);
-        m_comment.setForeground(Qt::darkGreen);
-        m_string.setForeground(Qt::darkRed);
-        m_keyword.setForeground(Qt::darkBlue);
-        m_keyword.setFontWeight(QFont::Bold);
+        QString expression;
+        for (const Alternative& a : alternatives) {
+            expression += (expression.isEmpty() ? "(" : "|(") + a.pattern + ")";
+            QTextCharFormat format;
+            format.setForeground(a.colour);
+            if (a.bold)
+                format.setFontWeight(QFont::Bold);
+            m_formats.push_back(format);
+        }
+        for (const Region& r : regions) {
+            expression += "|(" + QRegularExpression::escape(r.start) + ")";
+            QTextCharFormat format;
+            format.setForeground(r.colour);
+            m_regionFormats.push_back(format);
+        }
+        m_expression =
+            QRegularExpression(expression, ignoreCase ? QRegularExpression::CaseInsensitiveOption
+                                                      : QRegularExpression::NoPatternOption);
     }
 
     long calls = 0;
@@ -47,58 +77,104 @@ protected:
         ++calls;
         setCurrentBlockState(0);
         qsizetype at = 0;
-        if (previousBlockState() == inRegion && !regionEnd(text, 0, 0, at))
+        const int open = previousBlockState();
+        if (open > 0 && static_cast<std::size_t>(open) <= m_regions.size() &&
+            !regionEnd(text, static_cast<std::size_t>(open) - 1, 0, 0, at))
             return;
+        const int alternatives = static_cast<int>(m_formats.size());
         for (;;) {
             const QRegularExpressionMatch m = m_expression.match(text, at);
             if (!m.hasMatch())
                 break;
-            if (m.capturedLength(3)) {
-                if (!regionEnd(text, m.capturedStart(), m.capturedEnd(), at))
+            int group = 1;
+            while (m.capturedStart(group) < 0)
+                ++group;
+            if (group > alternatives) {
+                if (!regionEnd(text, static_cast<std::size_t>(group - alternatives - 1),
+                               m.capturedStart(), m.capturedEnd(), at))
                     return;
                 continue;
             }
-            const QTextCharFormat& format = m.capturedLength(1)   ? m_comment
-                                            : m.capturedLength(2) ? m_string
-                                                                  : m_keyword;
             setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()),
-                      format);
-            at = m.capturedEnd();
+                      m_formats[static_cast<std::size_t>(group) - 1]);
+            at = std::max(m.capturedEnd(), at + 1);
         }
     }
 
 private:
-    enum { inRegion = 1 };
-
-    // Formats the region from `start` to its "*/" (searched from `from`)
-    // and moves `at` behind it; false when the region runs past the block.
-    bool regionEnd(const QString& text, qsizetype start, qsizetype from, qsizetype& at)
+    // Formats region `r` from `start` to its end (searched from `from`) and
+    // moves `at` behind it; false when the region runs past the block.
+    bool regionEnd(const QString& text, std::size_t r, qsizetype start, qsizetype from,
+                   qsizetype& at)
     {
-        const qsizetype end = text.indexOf(QLatin1String("*/"), from);
+        const Region& region = m_regions[r];
+        const qsizetype end = text.indexOf(region.end, from);
         if (end < 0) {
-            setFormat(static_cast<int>(start), static_cast<int>(text.size() - start), m_comment);
-            setCurrentBlockState(inRegion);
+            setFormat(static_cast<int>(start), static_cast<int>(text.size() - start),
+                      m_regionFormats[r]);
+            setCurrentBlockState(static_cast<int>(r) + 1);
             return false;
         }
-        setFormat(static_cast<int>(start), static_cast<int>(end + 2 - start), m_comment);
-        at = end + 2;
+        const qsizetype stop = end + region.end.size();
+        setFormat(static_cast<int>(start), static_cast<int>(stop - start), m_regionFormats[r]);
+        at = stop;
         return true;
     }
 
+    std::vector<Region> m_regions;
     QRegularExpression m_expression;
-    QTextCharFormat m_comment;
-    QTextCharFormat m_string;
-    QTextCharFormat m_keyword;
+    std::vector<QTextCharFormat> m_formats;
+    std::vector<QTextCharFormat> m_regionFormats;
 };
+
+QString wordList(const std::vector<std::string>& words)
+{
+    QString list;
+    for (const std::string& w : words)
+        list += (list.isEmpty() ? "" : "|") + QString::fromLatin1(w.c_str());
+    return "\\b(?:" + list + ")\\b";
+}
+
+// The rules of our language file of each language, as one expression.
+RuleHighlighter* makeHighlighter(QTextDocument* document, const std::string& language)
+{
+    const QColor comment(Qt::darkGreen), string(Qt::darkRed), keyword(Qt::darkBlue),
+        other(Qt::darkMagenta);
+    if (language == "vhdl")
+        return new RuleHighlighter(document,
+                                   {{"--.*$", comment, false},
+                                    {"\"[^\"]*\"?", string, false},
+                                    {wordList(vhdlKeywords()), keyword, true}},
+                                   {{"/*", "*/", comment}}, true);
+    if (language == "tcl")
+        return new RuleHighlighter(
+            document,
+            {{"(?:^|(?<=[;{]))\\s*#.*$", comment, false},
+             {"\"(?:\\\\.|[^\"\\\\])*\"?", string, false},
+             {"\\$(?:\\{[^}]*\\}|(?:::)?\\w+(?:::\\w+)*(?:\\([^)]*\\))?)", other, false},
+             {"(?<![\\w-])-[A-Za-z][-\\w]*", other, false},
+             {"\\b(?:0[xX][0-9A-Fa-f]+|\\d+(?:\\.\\d+)?)\\b", other, false},
+             {wordList(tclKeywords()), keyword, true}},
+            {}, false);
+    if (language == "xml")
+        return new RuleHighlighter(document,
+                                   {{"<\\?.*?\\?>", other, false},
+                                    {"</?[\\w:.-]+|/?>", keyword, true},
+                                    {"[\\w:.-]+(?=\\s*=)", other, false},
+                                    {"\"[^\"]*\"|'[^']*'", string, false},
+                                    {"&#?\\w+;", other, false}},
+                                   {{"<!--", "-->", comment}, {"<![CDATA[", "]]>", other}}, false);
+    throw std::invalid_argument("QPlainTextEdit has no highlighter for " + language);
+}
 
 class PlainTextEditor : public BenchEditor
 {
 public:
-    PlainTextEditor()
+    explicit PlainTextEditor(const std::string& language)
     {
         m_edit.setFont(benchFont());
         m_edit.setLineWrapMode(QPlainTextEdit::NoWrap);
-        m_highlighter = new VhdlHighlighter(m_edit.document());
+        m_highlighter = makeHighlighter(m_edit.document(), language);
         // Attaching schedules a full re-highlight for the next event loop
         // turn; let it run on the empty text, so that the loads below are
         // highlighted synchronously while the text goes in.
@@ -202,15 +278,15 @@ private:
     }
 
     QPlainTextEdit m_edit;
-    VhdlHighlighter* m_highlighter; // owned by the document
+    RuleHighlighter* m_highlighter; // owned by the document
     bool m_forcedRehighlight = false;
 };
 
 } // namespace
 
-std::unique_ptr<BenchEditor> makePlainTextEditor()
+std::unique_ptr<BenchEditor> makePlainTextEditor(const std::string& language)
 {
-    return std::unique_ptr<BenchEditor>(new PlainTextEditor);
+    return std::unique_ptr<BenchEditor>(new PlainTextEditor(language));
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
-// Peer (b): QScintilla's editor with its VHDL lexer, and auto-completion from
-// an API list of the VHDL keywords (as our code assist offers them). Built
-// only when the benchmark finds QScintilla.
+// Peer (b): QScintilla's editor with its lexer for the language
+// (QsciLexerVHDL, QsciLexerTCL or QsciLexerXML), and auto-completion from an
+// API list of the VHDL keywords (as our code assist offers them). Built only
+// when the benchmark finds QScintilla.
 #ifdef CODEEDIT_BENCH_QSCINTILLA
 
 #include "bench/BenchEditor.h"
@@ -8,7 +9,9 @@
 #include "bench/VhdlCorpus.h"
 
 #include <Qsci/qsciapis.h>
+#include <Qsci/qscilexertcl.h>
 #include <Qsci/qscilexervhdl.h>
+#include <Qsci/qscilexerxml.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QCoreApplication>
@@ -26,12 +29,12 @@ namespace {
 class ScintillaEditor : public BenchEditor
 {
 public:
-    ScintillaEditor()
+    explicit ScintillaEditor(const std::string& language) : m_lexer(makeLexer(language))
     {
-        m_lexer.setDefaultFont(benchFont());
-        m_lexer.setFont(benchFont());
+        m_lexer->setDefaultFont(benchFont());
+        m_lexer->setFont(benchFont());
         // Completion from the keywords, offered after one typed character.
-        QsciAPIs* apis = new QsciAPIs(&m_lexer); // owned by the lexer
+        QsciAPIs* apis = new QsciAPIs(m_lexer.get()); // owned by the lexer
         for (const std::string& word : vhdlKeywords())
             apis->add(QString::fromLatin1(word.c_str()));
         bool prepared = false;
@@ -41,7 +44,7 @@ public:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         if (!prepared)
             throw std::runtime_error("QScintilla did not prepare its completion list");
-        m_edit.setLexer(&m_lexer);
+        m_edit.setLexer(m_lexer.get());
         m_edit.setUtf8(false);
         m_edit.setAutoCompletionSource(QsciScintilla::AcsAPIs);
         m_edit.setAutoCompletionThreshold(1);
@@ -67,6 +70,7 @@ public:
     {
         return "SCI_COLOURISE(0, -1) after SCI_SETTEXT (checked: SCI_GETENDSTYLED is the length)";
     }
+    void setCarefulLoad(bool careful) override { m_careful = careful; }
 
     unsigned countMatches(const std::string& pattern) override
     {
@@ -136,13 +140,40 @@ public:
     }
 
 private:
+    static QsciLexer* makeLexer(const std::string& language)
+    {
+        if (language == "vhdl")
+            return new QsciLexerVHDL;
+        if (language == "tcl")
+            return new QsciLexerTCL;
+        if (language == "xml")
+            return new QsciLexerXML;
+        throw std::invalid_argument("QScintilla has no lexer for " + language);
+    }
+
+    // As a host loads a file when it wants speed: the whole text in one
+    // SCI_SETTEXT; no undo is recorded.
+    void load(const std::string& path)
+    {
+        if (m_careful) {
+            loadCarefully(path);
+            return;
+        }
+        const std::string bytes = readFile(path);
+        m_edit.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+        m_edit.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, bytes.c_str());
+        m_edit.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+        m_edit.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        m_edit.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+    }
+
     // As a careful host loads a large file: the buffer allocated at the
     // file's size, then filled in pieces of 1 MiB, so that the whole file is
     // never held beside the editor's copy; no undo is recorded.
-    void load(const std::string& path)
+    void loadCarefully(const std::string& path)
     {
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                              &std::fclose);
+                                                             &std::fclose);
         if (!file)
             throw std::runtime_error("cannot open " + path);
         std::fseek(file.get(), 0, SEEK_END);
@@ -164,15 +195,16 @@ private:
         m_edit.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
     }
 
-    QsciLexerVHDL m_lexer; // outlives the editor that uses it
+    std::unique_ptr<QsciLexer> m_lexer; // outlives the editor that uses it
     QsciScintilla m_edit;
+    bool m_careful = false;
 };
 
 } // namespace
 
-std::unique_ptr<BenchEditor> makeScintillaEditor()
+std::unique_ptr<BenchEditor> makeScintillaEditor(const std::string& language)
 {
-    return std::unique_ptr<BenchEditor>(new ScintillaEditor);
+    return std::unique_ptr<BenchEditor>(new ScintillaEditor(language));
 }
 
 } // namespace bench

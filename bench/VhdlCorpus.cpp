@@ -1,32 +1,14 @@
 #include "bench/VhdlCorpus.h"
 
+#include "bench/CorpusRandom.h"
+
 #include <cctype>
-#include <cstdint>
 
 namespace bench {
 
 namespace {
 
-// A fixed-sequence generator (64-bit LCG, high bits): the standard
-// distributions differ between libraries, this does not.
-class Random
-{
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-    unsigned below(unsigned n)
-    {
-        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<unsigned>((m_state >> 33) % n);
-    }
-    bool chance(unsigned percent) { return below(100) < percent; }
-    template <std::size_t N> const char* pick(const char* const (&items)[N])
-    {
-        return items[below(N)];
-    }
-
-private:
-    std::uint64_t m_state;
-};
+typedef CorpusRandom Random;
 
 const char* const signalNames[] = {"rx_count",  "tx_state",   "data_word", "mem_addr",
                                    "out_valid", "in_ready",   "bus_busy",  "clk_enable",
