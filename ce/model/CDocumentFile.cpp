@@ -6,6 +6,7 @@
 #include "ce/text/TextFiles.h"
 #include "cpp/EncryptedFile.h"
 #include "cpp/SafeSave.h"
+#include "cpp/VectorRoom.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -67,13 +68,9 @@ public:
     {
     }
 
-    // Room for the file's lines and a sixty-fourth more: the first lines
-    // typed or pasted into a large file then go in without moving every
-    // line to a new vector (and holding both at once).
-    void reserve(std::size_t count)
-    {
-        m_lines.reserve(std::max<std::size_t>(count + count / 64, 1));
-    }
+    // Room for the file's lines, with some to spare for the first lines
+    // typed or pasted into it.
+    void reserve(std::size_t count) { cpp::makeRoom(m_lines, std::max<std::size_t>(count, 1)); }
 
     void operator()(const char* data, std::size_t size)
     {

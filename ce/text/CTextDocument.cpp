@@ -1,5 +1,7 @@
 #include "ce/text/CTextDocument.h"
 
+#include "cpp/VectorRoom.h"
+
 #include "ce/syntax/CSyntaxHighlighter.h"
 #include "ce/text/CDocumentSearch.h"
 #include "ce/text/TextConversions.h"
@@ -78,14 +80,8 @@ struct CTextDocument::Impl
         return lines[n - 1].getText();
     }
     CRichString newLine(const std::wstring& text) const { return CRichString(text, defaultStyle); }
-    // Room for k more lines. The vector grows by an eighth when it must (a
-    // doubling would hold both copies, and twice the lines, at the peak of a
-    // large insert).
-    void reserveFor(std::size_t k)
-    {
-        if (lines.size() + k > lines.capacity())
-            lines.reserve(lines.size() + std::max(k, lines.size() / 8));
-    }
+    // Room for k more lines.
+    void reserveFor(std::size_t k) { cpp::makeRoom(lines, k); }
     // Writes the mark into the lines before index `end` and moves it past them.
     void materialise(std::size_t end)
     {

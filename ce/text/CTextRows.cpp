@@ -1,6 +1,7 @@
 #include "ce/text/CTextRows.h"
 
 #include "ce/text/CTextDocument.h"
+#include "cpp/VectorRoom.h"
 
 #include <algorithm>
 #include <map>
@@ -63,6 +64,7 @@ struct CTextRows::Impl
         if (n == 0)
             return;
         rowsBuilt = false;
+        cpp::makeRoom(widths, n);
         widths.insert(widths.begin() + index, n, 0u);
         if (widestKnown && widest > index)
             widest += n;
