@@ -64,6 +64,12 @@ struct CTextViewer::Impl
     // which are then highlighted in turn and so compare as changed.
     void highlightShown(unsigned count);
     std::size_t computeRowSignature(unsigned row) const;
+    void takeSignatures();
+    // The rows that meet the viewer, the last one perhaps in part.
+    unsigned visibleRows() const
+    {
+        return static_cast<unsigned>(std::max(0, owner->height())) / converter->getLineHeight() + 1;
+    }
 
     int lineHeight() const { return static_cast<int>(converter->getLineHeight()); }
     int charWidth() const { return static_cast<int>(converter->getCharWidth()); }
@@ -192,23 +198,37 @@ void CTextViewer::updateCursorArea()
 
 void CTextViewer::updateChangedRows()
 {
-    const unsigned lh = d->converter->getLineHeight();
-    const unsigned count = static_cast<unsigned>(std::max(0, height())) / lh + 1;
+    // After a scroll (or before the first paint) every row is repainted:
+    // the rows are highlighted and their signatures taken when they are
+    // painted, so that rows that are never shown (select all scrolls to the
+    // end, Delete brings the view back) cost nothing.
+    if (!d->signaturesValid || d->computeViewSignature() != d->viewSignature) {
+        d->signaturesValid = false;
+        update();
+        return;
+    }
+    const unsigned count = d->visibleRows();
     d->highlightShown(count);
-    const std::size_t view = d->computeViewSignature();
-    const bool all = !d->signaturesValid || view != d->viewSignature;
+    const unsigned lh = d->converter->getLineHeight();
     // Rows that a taller viewer adds compare as changed.
     d->rowSignatures.resize(count, ~std::size_t(0));
     for (unsigned i = 0; i < count; ++i) {
         const std::size_t signature = d->computeRowSignature(d->firstRow + i);
-        if (!all && signature != d->rowSignatures[i])
+        if (signature != d->rowSignatures[i])
             update(0, static_cast<int>(i * lh), width(), static_cast<int>(lh));
         d->rowSignatures[i] = signature;
     }
-    d->viewSignature = view;
-    d->signaturesValid = true;
-    if (all)
-        update();
+}
+
+// Called after a paint of the whole viewer, whose rows are now highlighted.
+void CTextViewer::Impl::takeSignatures()
+{
+    const unsigned count = visibleRows();
+    rowSignatures.resize(count);
+    for (unsigned i = 0; i < count; ++i)
+        rowSignatures[i] = computeRowSignature(firstRow + i);
+    viewSignature = computeViewSignature();
+    signaturesValid = true;
 }
 
 void CTextViewer::Impl::highlightShown(unsigned count)
@@ -340,6 +360,8 @@ void CTextViewer::Impl::paint(const QRect& r)
     lastBand = QRect(0, cy + ry, owner->width(), lh);
     lastBracket = bracketRect();
     selectionPainted = model->getSelection().isActive();
+    if (!signaturesValid && r.contains(owner->rect()))
+        takeSignatures();
 }
 
 void CTextViewer::Impl::drawCaret(QPainter& painter, int cx, int cy) const

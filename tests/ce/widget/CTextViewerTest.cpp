@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "ce/text/CRichString.h"
 #include "ce/text/CTextCursor.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextStyle.h"
@@ -143,6 +144,26 @@ TEST_F(ViewerPixels, PaintingHighlightsOnlyTheRowsShown)
     EXPECT_FALSE(document.getLine(shown - 1).isDirty());
     EXPECT_TRUE(document.getLine(shown + 2).isDirty());
     EXPECT_TRUE(document.getLine(200).isDirty());
+}
+
+// Select all moves the cursor, and so the view, to the last line; a Delete
+// that follows at once brings the view back. Neither may work out the
+// highlighting of the lines in between, which are never shown.
+TEST_F(ViewerPixels, SelectAllHighlightsNoLineBeforeItIsPainted)
+{
+    std::wstring text;
+    for (int i = 1; i <= 2000; ++i)
+        text += L"line\n";
+    setText(text);
+    grab();
+    ce::CTextDocument& document = model->getDocument();
+    model->doSelectText(0, 0, 0, 0, 8, 0);
+    EXPECT_GT(viewer()->getFirstRow(), 1900u);
+    EXPECT_EQ(document.getLine(1000).getState(), ce::CRichString::StateUnknown);
+    model->doDeleteText(0, 0, 0, 0, 0, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(document.getLinesCount(), 1u);
+    EXPECT_EQ(viewer()->getFirstRow(), 1u);
 }
 
 // The segment walk: a, tab, b with tab size 4 puts b at column 4 (0-based),
