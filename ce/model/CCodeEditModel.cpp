@@ -134,8 +134,7 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     void showLoaded(const std::string& path, CDocumentFile::Contents& contents)
     {
         const unsigned count = file->adopt(path, contents);
-        rows->clear();
-        rows->insertRows(0, lineCount());
+        rows->setLoadedRows(std::move(contents.shapes));
         selection->clearSelection();
 
         notifyNewLines(0, count);

@@ -1,6 +1,7 @@
 #include "ce/model/CDocumentFile.h"
 
 #include "ce/text/CTextDocument.h"
+#include "ce/text/CTextRows.h"
 #include "ce/text/CTextStyle.h"
 #include "ce/text/TextConversions.h"
 #include "ce/text/TextFiles.h"
@@ -64,19 +65,32 @@ void writeSafely(const std::string& path, const std::string& bytes)
 class LineCollector
 {
 public:
-    LineCollector(CTextDocument::Lines& lines, CTextStyle* style) : m_lines(lines), m_style(style)
+    LineCollector(CTextDocument::Lines& lines, std::vector<unsigned>& shapes, CTextStyle* style)
+        : m_lines(lines), m_shapes(shapes), m_style(style)
     {
     }
 
     // Room for the file's lines, with some to spare for the first lines
     // typed or pasted into it.
-    void reserve(std::size_t count) { cpp::makeRoom(m_lines, std::max<std::size_t>(count, 1)); }
+    void reserve(std::size_t count)
+    {
+        cpp::makeRoom(m_lines, std::max<std::size_t>(count, 1));
+        cpp::makeRoom(m_shapes, std::max<std::size_t>(count, 1));
+    }
 
     void operator()(const char* data, std::size_t size)
     {
         if (size > 0 && data[size - 1] == '\r')
             ++m_crEnds;
         m_lines.emplace_back(string2wstring(data, size), m_style);
+        m_shapes.push_back(CTextRows::shapeOf(m_lines.back().getText()));
+    }
+
+    // The one empty line of an empty file.
+    void emptyFile()
+    {
+        m_lines.emplace_back(std::wstring(), m_style);
+        m_shapes.push_back(CTextRows::shapeOf(std::wstring()));
     }
 
     // Drops the CRs of a CR LF file; the last line's CR stays when no line
@@ -89,13 +103,16 @@ public:
         const std::size_t crLfEnds = !finalLineEnd && lastHasCr ? m_crEnds - 1 : m_crEnds;
         if (ends == 0 || crLfEnds != ends)
             return false;
-        for (std::size_t i = 0; i < ends; ++i)
+        for (std::size_t i = 0; i < ends; ++i) {
             m_lines[i].getText().pop_back(); // a fresh line: its one run follows the text
+            m_shapes[i] = CTextRows::withoutLastCharacter(m_shapes[i]);
+        }
         return true;
     }
 
 private:
     CTextDocument::Lines& m_lines;
+    std::vector<unsigned>& m_shapes;
     CTextStyle* m_style;
     std::size_t m_crEnds = 0; // lines that end with a CR
 };
@@ -118,7 +135,7 @@ CDocumentFile::Contents CDocumentFile::read(const std::string& path, bool encryp
     // at once beside the lines (the peak of a large load); the line vector
     // is reserved once, before the lines come.
     Contents contents;
-    LineCollector collect(contents.lines, m_mainStyle);
+    LineCollector collect(contents.lines, contents.shapes, m_mainStyle);
     if (encrypted) {
         std::string bytes;
         cpp::readEncryptedFile(path, bytes);
@@ -132,7 +149,7 @@ CDocumentFile::Contents CDocumentFile::read(const std::string& path, bool encryp
     contents.crLf = collect.finish(contents.finalLineEnd);
     contents.count = static_cast<unsigned>(contents.lines.size());
     if (contents.lines.empty())
-        contents.lines.emplace_back(std::wstring(), m_mainStyle);
+        collect.emptyFile();
     return contents;
 }
 

@@ -6,6 +6,7 @@
 #include "ce/text/CTextDocument.h"
 
 #include <string>
+#include <vector>
 
 namespace ce {
 
@@ -30,8 +31,9 @@ public:
     // A file read in full and split into lines, not yet the document's.
     struct Contents
     {
-        CTextDocument::Lines lines; // one empty line for an empty file
-        unsigned count = 0;         // the lines the file had
+        CTextDocument::Lines lines;   // one empty line for an empty file
+        std::vector<unsigned> shapes; // per line, for its row (CTextRows::shapeOf)
+        unsigned count = 0;           // the lines the file had
         bool finalLineEnd = false;
         bool crLf = false;
     };

@@ -4,6 +4,7 @@
 #include "cpp/VectorRoom.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 #include <stdexcept>
 
@@ -117,6 +118,65 @@ struct CTextRows::Impl
             throw std::out_of_range("Bad row number");
     }
 };
+
+namespace {
+
+const unsigned shapeTabsShift = 24;
+const unsigned shapeRestMask = (1u << shapeTabsShift) - 1;
+
+} // namespace
+
+unsigned CTextRows::shapeOf(const std::wstring& text)
+{
+    const std::size_t n = text.size();
+    std::size_t tabs = 0;
+    while (tabs < n && text[tabs] == L'\t')
+        ++tabs;
+    if (tabs > (unknownShape >> shapeTabsShift) - 1 || n - tabs > shapeRestMask ||
+        std::wmemchr(text.data() + tabs, L'\t', n - tabs))
+        return unknownShape;
+    return static_cast<unsigned>(tabs << shapeTabsShift | (n - tabs));
+}
+
+unsigned CTextRows::withoutLastCharacter(unsigned shape)
+{
+    return shape == unknownShape || (shape & shapeRestMask) == 0 ? unknownShape : shape - 1;
+}
+
+void CTextRows::setLoadedRows(std::vector<unsigned>&& shapes)
+{
+    clear();
+    d->widths.swap(shapes);
+    shapes.clear();
+    // Shapes that do not fit the lines say nothing: every line is measured.
+    if (d->widths.size() != d->document->getLinesCount())
+        d->widths.assign(d->document->getLinesCount(), unknownShape);
+    // The widths as the document measures them (the column of the last
+    // character, 1 for an empty line); most are small, and are counted in
+    // an array before they go to the histogram.
+    const unsigned tab = d->document->getTabSize();
+    unsigned small[256] = {};
+    for (std::size_t i = 0; i < d->widths.size(); ++i) {
+        unsigned& width = d->widths[i];
+        const unsigned tabs = width >> shapeTabsShift;
+        const unsigned rest = width & shapeRestMask;
+        if (width == unknownShape)
+            width = d->measure(static_cast<unsigned>(i + 1));
+        else if (rest > 0)
+            width = tabs * tab + rest;
+        else
+            width = tabs > 0 ? 1 + (tabs - 1) * tab : 1;
+        if (width < 256)
+            ++small[width];
+        else
+            d->countWidth(width);
+    }
+    for (unsigned width = 0; width < 256; ++width)
+        if (small[width] > 0)
+            d->widthCounts[width] += small[width];
+    d->widest = d->widths.empty() ? 0 : 1;
+    d->widestKnown = d->widths.empty();
+}
 
 CTextRows::CTextRows(CTextDocument* document) : d(std::make_unique<Impl>(this, document))
 {

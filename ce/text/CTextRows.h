@@ -11,6 +11,7 @@
 #include "ce/text/CPositionInText.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ce {
@@ -43,6 +44,19 @@ public:
     // otherwise rows first .. last - 1.
     void deleteRows(unsigned first, unsigned last);
     void deleteRow(unsigned row);
+
+    // What a loader notes about a line while it holds it, so that the row's
+    // width needs no second look at the text (a pass over every line of a
+    // large file just read costs more than the reading): the tabs that
+    // start the line and the characters after them, which give the width
+    // for any tab size when no other tab follows; unknownShape otherwise.
+    static constexpr unsigned unknownShape = ~0u;
+    static unsigned shapeOf(const std::wstring& text);
+    // The line's last character left a CR behind it (a CR LF file).
+    static unsigned withoutLastCharacter(unsigned shape);
+    // Replaces the rows by one row per shape, for the document's lines (a
+    // text just loaded); lines of an unknown shape are measured.
+    void setLoadedRows(std::vector<unsigned>&& shapes);
 
     // The text of the lines first .. last changed (or every line's, after a
     // tab size change): measure their rows again.

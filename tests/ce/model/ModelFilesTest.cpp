@@ -18,6 +18,7 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ios>
 #include <iterator>
@@ -580,6 +581,48 @@ TEST_F(FilesFixture, ALargeFileIsAnnouncedOnce)
     const std::string copy = folder.file("copy.txt");
     model.doSaveToFile(copy, 0);
     EXPECT_EQ(bytes, readBytes(copy));
+}
+
+} // namespace
+
+namespace {
+
+// A load takes the rows' widths from what it noted while reading each line;
+// they must be what measuring the loaded lines gives, for every shape of
+// line and tab size, or the horizontal scroll range is wrong.
+TEST_F(FilesFixture, LoadedRowsHaveTheWidthsOfTheirLines)
+{
+    struct Case
+    {
+        const char* name;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"plain.txt", "abc\n\nx\n"},
+        {"tabs.txt", "\t\tab\n\t\n\t\t\t\n\tx\ty\n\n"},
+        {"dos.txt", "\tone\r\n\r\n\t\r\nthree\r\n"},
+        {"mixed.txt", "a\r\n\tb\nc\r"},
+        {"empty.txt", ""},
+        {"a.vhd", "\tentity e is\n\t\tport (a\t: in bit);\n"},
+        {"a.tcl", "proc p {} {\n\tset x 1\n}"},
+    };
+    for (unsigned tab : {4u, 8u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", tab size " + std::to_string(tab));
+            model.doSetTabsSize(tab);
+            model.doLoadFromFile(folder.write(c.name, c.bytes));
+            const ce::CTextDocument& document = model.getDocument();
+            ce::CTextRows& rows = model.getRows();
+            ASSERT_EQ(document.getLinesCount(), rows.getRowsCount());
+            unsigned widest = 0;
+            for (unsigned n = 1; n <= document.getLinesCount(); ++n) {
+                EXPECT_EQ(document.getColumnCount(n), rows.getRowColumnCount(n)) << n;
+                widest = std::max(widest, document.getColumnCount(n));
+            }
+            EXPECT_EQ(widest, rows.getWidestWidth());
+            EXPECT_EQ(widest, rows.getRowColumnCount(rows.getWidestRow()));
+        }
+    }
 }
 
 } // namespace
