@@ -8,6 +8,7 @@
 #include "ce/model/CDocumentFile.h"
 #include "ce/model/CLanguages.h"
 #include "ce/model/CObserverList.h"
+#include "ce/model/LineNumbers.h"
 #include "ce/syntax/CKeywords.h"
 #include "ce/syntax/CSyntaxHighlighter.h"
 #include "ce/syntax/CTemplate.h"
@@ -22,7 +23,6 @@
 #include <QFont>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace ce {
 
@@ -489,6 +489,7 @@ CPositionInText CCodeEditModel::doMoveTextCursor(unsigned int line, unsigned int
 {
     // A column selection may have let the cursor past line ends: the move
     // is computed and applied with the setting back.
+    checkLine(line, d->lineCount());
     d->cursor->setVirtualSpaces(d->virtualSpaces);
     const CPositionInText target = d->movementTarget(line, column, movement);
     d->placeCursor(target.line, target.column);
@@ -520,8 +521,7 @@ CTextRange CCodeEditModel::doInsertText(std::wstring text, unsigned int line, un
         column = d->cursor->getColumn();
     }
     const unsigned before = d->lineCount();
-    if (line > before + 1)
-        throw std::runtime_error("Bad line number");
+    checkLine(line, before);
     if (text.empty())
         return CTextRange(line, column, line, column);
 
@@ -557,8 +557,7 @@ CCodeEditModel::DeleteResult CCodeEditModel::doDeleteText(unsigned int l1, unsig
                                                           unsigned int l2, unsigned int c2,
                                                           int column, int what)
 {
-    if (l1 > d->lineCount())
-        throw std::runtime_error("Bad line number");
+    checkRangeStart(l1, l2, d->lineCount());
 
     if (!allGiven(l1, c1, l2, c2)) {
         if (d->selection->isActive()) {
@@ -617,7 +616,8 @@ CCodeEditModel::DeleteResult CCodeEditModel::doDeleteText(unsigned int l1, unsig
 std::wstring CCodeEditModel::doGetText(unsigned int l1, unsigned int c1, unsigned int l2,
                                        unsigned int c2, int mode)
 {
-    if (!allGiven(l1, c1, l2, c2) || l1 > d->lineCount())
+    checkRangeStart(l1, l2, d->lineCount());
+    if (!allGiven(l1, c1, l2, c2))
         return std::wstring();
     const CTextRange range = d->orderedRange(l1, c1, l2, c2, mode);
     return d->document->getText(range.start.line, range.start.column, range.end.line,
@@ -632,6 +632,7 @@ std::wstring CCodeEditModel::doGetAllText()
 
 std::wstring CCodeEditModel::doGetLine(unsigned int line)
 {
+    checkGivenLine(line, d->lineCount());
     return d->document->getLine(line).getText();
 }
 
@@ -649,6 +650,7 @@ CTextRange CCodeEditModel::doApptoLine(const std::wstring& text)
 CTextRange CCodeEditModel::doInsertTemplate(unsigned int line, unsigned int column,
                                             const std::wstring& name)
 {
+    checkLine(line, d->lineCount());
     const CTemplate* found = d->languages->templates().findTemplate(name);
     return doInsertText(found ? found->getText() : std::wstring(), line, column, 0);
 }
@@ -658,6 +660,7 @@ CTextRange CCodeEditModel::doInsertTemplate(unsigned int line, unsigned int colu
 void CCodeEditModel::doSelectText(unsigned int l1, unsigned int c1, unsigned int l2,
                                   unsigned int c2, int mode, int movement)
 {
+    checkRangeStart(l1, l2, d->lineCount());
     CTextSelection& selection = *d->selection;
     if (allGiven(l1, c1, l2, c2)) {
         const unsigned count = d->lineCount();
@@ -727,6 +730,7 @@ bool CCodeEditModel::doIsSelection()
 CTextRange CCodeEditModel::getOrderedRange(unsigned int l1, unsigned int c1, unsigned int l2,
                                            unsigned int c2, int mode) const
 {
+    checkRangeStart(l1, l2, d->lineCount());
     return d->orderedRange(l1, c1, l2, c2, mode);
 }
 
@@ -735,6 +739,7 @@ CTextRange CCodeEditModel::getOrderedRange(unsigned int l1, unsigned int c1, uns
 CTextRange CCodeEditModel::doFindText(std::wstring text, unsigned int l1, unsigned int c1,
                                       unsigned int l2, unsigned int c2, int flags)
 {
+    checkRangeStart(l1, l2, d->lineCount());
     if (l1 == 0 || c1 == 0) {
         l1 = d->cursor->getLine();
         c1 = d->cursor->getColumn();
@@ -792,6 +797,7 @@ std::wstring CCodeEditModel::doGetLastSearchedMatch()
 CTextRange CCodeEditModel::doIndent(unsigned int levels, unsigned int line, unsigned int column,
                                     bool unused)
 {
+    checkLine(line, d->lineCount());
     if (line == 0) {
         line = d->cursor->getLine();
         column = d->cursor->getColumn();
@@ -804,6 +810,7 @@ CTextRange CCodeEditModel::doIndent(unsigned int levels, unsigned int line, unsi
 std::wstring CCodeEditModel::doUnindent(unsigned int levels, unsigned int line, unsigned int column,
                                         bool unused, unsigned int minimum)
 {
+    checkLine(line, d->lineCount());
     if (line == 0) {
         line = d->cursor->getLine();
         column = d->cursor->getColumn();
@@ -816,6 +823,8 @@ std::wstring CCodeEditModel::doUnindent(unsigned int levels, unsigned int line, 
 std::pair<unsigned int, unsigned int> CCodeEditModel::doFindFirstNotBlankColumn(unsigned int first,
                                                                                 unsigned int last)
 {
+    checkGivenLine(first, d->lineCount());
+    checkGivenLine(last, d->lineCount());
     std::pair<unsigned, unsigned> best(first, d->document->findFirstNotBlankColumn(first));
     for (unsigned line = first + 1; line <= last; ++line) {
         const unsigned column = d->document->findFirstNotBlankColumn(line);
@@ -827,18 +836,23 @@ std::pair<unsigned int, unsigned int> CCodeEditModel::doFindFirstNotBlankColumn(
 
 unsigned int CCodeEditModel::doFindFirstNotBlankColumn(unsigned int line)
 {
+    checkGivenLine(line, d->lineCount());
     return d->document->findFirstNotBlankColumn(line);
 }
 
 std::pair<unsigned int, unsigned int>
 CCodeEditModel::doFindLastNotBlankColumn(unsigned int first, unsigned int last, unsigned int column)
 {
+    checkGivenLine(first, d->lineCount());
+    checkGivenLine(last, d->lineCount());
     return d->document->findLastNotBlankColumn(first, last, column);
 }
 
 unsigned int CCodeEditModel::doCharacter2character(unsigned int line, unsigned int column,
                                                    unsigned int otherLine)
 {
+    checkGivenLine(line, d->lineCount());
+    checkGivenLine(otherLine, d->lineCount());
     return d->document->character2character(line, column, otherLine);
 }
 
@@ -996,6 +1010,7 @@ const std::string& CCodeEditModel::getFileName() const
 void CCodeEditModel::doInsertBreakpoint(unsigned int line, const std::string& toolTip,
                                         const CBreakpointType& state)
 {
+    checkLine(line, d->lineCount());
     std::unique_ptr<CMarker> marker = d->newMarker(MARKER_BREAKPOINT, line, toolTip);
     // After the markers of the default priority on the same line.
     marker->setUnsigned(PROPERTY_PRIORITY, 2);
@@ -1008,6 +1023,7 @@ void CCodeEditModel::doInsertBreakpoint(unsigned int line, const std::string& to
 
 void CCodeEditModel::doRemoveBreakpoint(unsigned int line)
 {
+    checkLine(line, d->lineCount());
     d->markers->remove(MARKER_BREAKPOINT, line != 0 ? line : d->cursor->getLine());
 }
 
@@ -1018,11 +1034,13 @@ void CCodeEditModel::doClearAllBreakpoints()
 
 void CCodeEditModel::doInsertBookmark(unsigned int line, const std::string& toolTip)
 {
+    checkLine(line, d->lineCount());
     d->markers->add(d->newMarker(MARKER_BOOKMARK, line, toolTip).release());
 }
 
 void CCodeEditModel::doRemoveBookmark(unsigned int line)
 {
+    checkLine(line, d->lineCount());
     d->markers->remove(MARKER_BOOKMARK, line != 0 ? line : d->cursor->getLine());
 }
 
@@ -1033,6 +1051,7 @@ void CCodeEditModel::doClearAllBookmarks()
 
 void CCodeEditModel::doShowExecutedLine(unsigned int line)
 {
+    checkLine(line, d->lineCount());
     d->showLine(MARKER_EXECUTED_LINE, line);
 }
 
@@ -1043,6 +1062,7 @@ void CCodeEditModel::doHideExecutedLine()
 
 void CCodeEditModel::doShowTraceLine(unsigned int line)
 {
+    checkLine(line, d->lineCount());
     d->showLine(MARKER_TRACE_LINE, line);
 }
 

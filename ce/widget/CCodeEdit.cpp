@@ -9,6 +9,7 @@
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CObserverList.h"
+#include "ce/model/LineNumbers.h"
 #include "ce/model/commands/CDirectCommand.h"
 #include "ce/text/CTextCursor.h"
 #include "ce/text/CTextDocument.h"
@@ -59,6 +60,12 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
     {
         observers.tell([&](ICodeEditObserver* o) { o->notifyMoveMarker(owner, marker); });
     }
+
+    // Lines a host gives are checked here, before a controler or an
+    // observer hears of the call.
+    unsigned lineCount() const { return model->getDocument().getLinesCount(); }
+    void checkLine(unsigned line) const { ce::checkLine(line, lineCount()); }
+    void checkRange(unsigned l1, unsigned l2) const { checkRangeStart(l1, l2, lineCount()); }
 
     ICodeEditControler* controler() const
     {
@@ -187,6 +194,7 @@ void CCodeEdit::replace(const std::wstring& what, const std::wstring& with, int 
 
 void CCodeEdit::replace(CTextRange range, const std::wstring& text)
 {
+    d->checkRange(range.start.line, range.end.line);
     d->controler()->onReplaceText(range, text);
 }
 
@@ -205,12 +213,14 @@ void CCodeEdit::findPrevious()
 void CCodeEdit::deleteText(unsigned int line1, unsigned int char1, unsigned int line2,
                            unsigned int char2)
 {
+    d->checkRange(line1, line2);
     d->controler()->onDeleteText(line1, char1, line2, char2, 0, 0);
 }
 
 void CCodeEdit::insertText(const QString& text, unsigned int line, unsigned int character,
                            int columnFlag)
 {
+    d->checkLine(line);
     d->controler()->onInsertText(text, line, character, columnFlag);
 }
 
@@ -244,17 +254,20 @@ void CCodeEdit::setReadOnly(bool on)
 }
 void CCodeEdit::setCurrentLine(unsigned int line)
 {
+    d->checkLine(line);
     d->controler()->onGoToLine(line);
 }
 
 void CCodeEdit::insertBreakpoint(unsigned int line, const std::string& text,
                                  const CBreakpointType& state)
 {
+    d->checkLine(line);
     d->controler()->onInsertBreakpoint(line, text, state);
 }
 
 void CCodeEdit::removeBreakpoint(unsigned int line)
 {
+    d->checkLine(line);
     d->controler()->onDeleteBreakpoint(line);
 }
 void CCodeEdit::clearAllBreakpoints()
@@ -264,16 +277,19 @@ void CCodeEdit::clearAllBreakpoints()
 
 void CCodeEdit::insertBookmark(unsigned int line, const std::string& text)
 {
+    d->checkLine(line);
     d->controler()->onInsertBookmark(line, text);
 }
 
 void CCodeEdit::removeBookmark(unsigned int line)
 {
+    d->checkLine(line);
     d->controler()->onRemoveBookmark(line);
 }
 void CCodeEdit::removeBookmark(const std::string&) {}
 void CCodeEdit::toggleBookmark(unsigned int line)
 {
+    d->checkLine(line);
     if (line == 0)
         line = d->model->getCursor().getLine();
     if (d->model->getMarkers().find(MARKER_BOOKMARK, line))
@@ -295,6 +311,7 @@ void CCodeEdit::goToPreviousBookmark()
 }
 void CCodeEdit::showExecutedLine(unsigned int line)
 {
+    d->checkLine(line);
     d->controler()->onShowExecutedLine(line);
 }
 void CCodeEdit::hideExecutedLine()
@@ -303,6 +320,7 @@ void CCodeEdit::hideExecutedLine()
 }
 void CCodeEdit::showTraceLine(unsigned int line)
 {
+    d->checkLine(line);
     d->controler()->onShowTraceLine(line);
 }
 void CCodeEdit::hideTraceLine()
@@ -312,6 +330,7 @@ void CCodeEdit::hideTraceLine()
 
 void CCodeEdit::insertTemplate(unsigned int line, unsigned int character, const std::wstring& name)
 {
+    d->checkLine(line);
     d->controler()->onInsertTemplate(line, character, name);
 }
 
@@ -338,11 +357,13 @@ void CCodeEdit::togglecase()
 
 void CCodeEdit::comment(CTextRange r)
 {
+    d->checkRange(r.start.line, r.end.line);
     d->controler()->onComment(r.start.line, r.start.column, r.end.line, r.end.column);
 }
 
 void CCodeEdit::uncomment(CTextRange r)
 {
+    d->checkRange(r.start.line, r.end.line);
     d->controler()->onUncomment(r.start.line, r.start.column, r.end.line, r.end.column);
 }
 

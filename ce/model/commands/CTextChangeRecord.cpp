@@ -1,9 +1,9 @@
 #include "ce/model/commands/CTextChangeRecord.h"
 
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/LineNumbers.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace ce {
 
@@ -170,8 +170,7 @@ CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigne
         keepDeletion(std::move(result), columnFlag);
         return range;
     }
-    if (l1 > model.doGetLinesCount())
-        throw std::runtime_error("Bad line number");
+    checkRangeStart(l1, l2, model.doGetLinesCount());
 
     if (!(columnFlag & ColumnText)) {
         CCodeEditModel::DeleteResult result = model.doDeleteText(l1, c1, l2, c2, columnFlag, 0);
@@ -275,8 +274,7 @@ void CTextChangeRecord::revert(CCodeEditModel& model)
                                        StreamText);
             } else {
                 // Refused before the text leaves the record.
-                if (step->range.start.line > model.doGetLinesCount() + 1)
-                    throw std::runtime_error("Bad line number");
+                checkLine(step->range.start.line, model.doGetLinesCount());
                 model.doInsertText(std::move(step->text), step->range.start.line,
                                    step->range.start.column, step->columnFlag);
                 step->text.clear();

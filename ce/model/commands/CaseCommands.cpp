@@ -1,12 +1,12 @@
 #include "ce/model/commands/CaseCommands.h"
 
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/LineNumbers.h"
 #include "ce/model/commands/CTextChangeRecord.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEdit.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace ce {
@@ -83,8 +83,7 @@ void CCmdChangeCaseText::Do()
         const CTextRange s = m.doGetSelection();
         l1 = s.start.line, c1 = s.start.column, l2 = s.end.line, c2 = s.end.column;
     }
-    if (l1 > m.doGetLinesCount())
-        throw std::runtime_error("Bad line number");
+    checkRangeStart(l1, l2, m.doGetLinesCount());
     const CTextRange r = m.getOrderedRange(l1, c1, l2, c2, mode);
 
     // Line by line, only what changes: the lines stay, and so do the

@@ -1,11 +1,11 @@
 #include "ce/model/commands/LineCommands.h"
 
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/LineNumbers.h"
 #include "ce/model/commands/CTextChangeRecord.h"
 #include "ce/widget/CCodeEdit.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +34,7 @@ std::pair<unsigned, unsigned> handledLines(CCodeEditModel& m, unsigned l1, unsig
     CPositionInText first(l1, c1), end(l2, c2);
     if (end < first)
         std::swap(first, end);
-    if (first.line > m.doGetLinesCount())
-        throw std::runtime_error("Bad line number");
+    checkLine(first.line, m.doGetLinesCount());
     const unsigned last = std::min(end.column == 1 ? end.line - 1 : end.line, m.doGetLinesCount());
     return std::make_pair(first.line, last);
 }

@@ -280,9 +280,9 @@ TEST_F(ModelFixture, TheCursorIsPlacedWithinTheTextAndObserversHearWhereItIs)
     setText(L"abc\nde");
     model.registerObserver(&recorder);
     model.doMoveTextCursor(1, 10, 0);
-    model.doMoveTextCursor(7, 1, 0);
+    model.doMoveTextCursor(2, 7, 0);
     model.doMoveTextCursor(0, 0, 0);
-    EXPECT_EQ("cursor 1 4; cursor 2 1; cursor 1 1", join(log));
+    EXPECT_EQ("cursor 1 4; cursor 2 3; cursor 1 1", join(log));
     model.doSetVirtualSpaces(true);
     log.clear();
     model.doMoveTextCursor(1, 10, 0);

@@ -317,29 +317,34 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
              e.deleteText(1, 2, 3, 5);
              e.goToNextBookmark();
              e.goToPreviousBookmark();
-             e.removeBreakpoint(3);
-             e.toggleBookmark(3);
+             e.removeBreakpoint(1);
+             e.toggleBookmark(1);
              e.Undo();
              e.goToNextBookmark();
              e.Redo();
              e.hideExecutedLine();
              e.hideTraceLine();
          }},
-        {"markers at 0 and beyond",
+        {"markers at 0",
          [&](CCodeEdit& e, TempFolder&) {
              e.insertBreakpoint(0, "z", enabled);
-             e.insertBreakpoint(100, "far", enabled);
              e.insertBookmark(0, "z");
-             e.insertBookmark(100, "far");
-             e.toggleBookmark(100);
              e.showExecutedLine(0);
-             e.showTraceLine(500);
+             e.showTraceLine(0);
              e.goToNextBookmark();
              e.goToPreviousBookmark();
-             e.removeBreakpoint(100);
+             e.removeBreakpoint(0);
              e.removeBookmark(0u);
              e.clearAllBookmarks();
              e.clearAllBreakpoints();
+         }},
+        {"markers beyond",
+         [&](CCodeEdit& e, TempFolder&) {
+             e.insertBreakpoint(100, "far", enabled);
+             e.insertBookmark(100, "far");
+             e.toggleBookmark(100);
+             e.showTraceLine(500);
+             e.removeBreakpoint(100);
          }},
         {"markers then load",
          [&](CCodeEdit& e, TempFolder& f) {
@@ -361,7 +366,7 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
              e.selectAll();
              e.deleteKey();
              e.deleteKey();
-             e.moveTextCursor(5, 5);
+             e.moveTextCursor(1, 5);
              e.deleteText(1, 1, 1, 1);
              e.comment();
              e.uncomment();

@@ -281,7 +281,7 @@ TEST(CCmdDeleteText, UndoPutsBackWhatWentAndRedoDeletesItAgain)
         // The block starts inside the tabs: they go whole and come back whole.
         {"a column block through tabs",
          L"(  (\n\tb\n\t",
-         {4, 3},
+         {3, 2},
          {1, 3, 3, 4, 1},
          ce::DeleteRight,
          L"( \n\n"},

@@ -51,9 +51,9 @@ TEST_F(ViewerPixels, CurrentLineBandFollowsTheCursor)
 
 TEST_F(ViewerPixels, SelectionPaintsDarkBlueBehindWhiteText)
 {
-    setText(L"abcdef");
+    setText(L"abcdef\n");
     model->doSelectText(1, 2, 1, 4, 0, 0);
-    model->doMoveTextCursor(2, 1, 0); // no second line: the band stays off line 1's cells
+    model->doMoveTextCursor(2, 1, 0); // on the second line: the band stays off line 1's cells
     viewer()->hideCursor();
     const QImage image = grab();
     const QRgb blue = QColor(Qt::darkBlue).rgb();

@@ -61,7 +61,7 @@ TEST(EditCommands, RedoRepeatsTheFirstRunWhateverTheSettingsAreNow)
     const EditCase cases[] = {
         {"a column block deleted through a tab", L"\tabcdefgh\nabcdefghijkl", 1, 1,
          [](C& c) { c.onDeleteText(1, 3, 2, 9, ce::ColumnText, 0); }, L"\taefgh\nabcdeijkl"},
-        {"a column selection deleted", L"(  (\n\tb\n\t", 4, 3,
+        {"a column selection deleted", L"(  (\n\tb\n\t", 3, 2,
          [](C& c) {
              c.onSelectText(1, 3, 3, 4, 1, 0);
              c.onDeleteText(ce::DeleteRight);
