@@ -40,6 +40,11 @@ void CCodeEditDefaultControler::setCodeEdit(CCodeEdit* edit)
     d->edit = edit;
 }
 
+CCodeEdit* CCodeEditDefaultControler::getCodeEdit() const
+{
+    return d->edit;
+}
+
 void CCodeEditDefaultControler::onSetVirtualSpaces(bool on)
 {
     d->execute(new CCmdSetVirtualSpaces(d->edit, on));

@@ -96,7 +96,11 @@ public:
     void onMoveText(unsigned int l1, unsigned int c1, unsigned int l2, unsigned int c2, int column,
                     unsigned int line, unsigned int columnTo) override;
 
+    // The widget the commands are built for. A controler built without one
+    // and given to a widget's constructor is bound to that widget (and
+    // unbound when the widget goes); otherwise the host calls setCodeEdit.
     virtual void setCodeEdit(CCodeEdit* edit);
+    CCodeEdit* getCodeEdit() const;
 
 private:
     struct Impl;

@@ -40,6 +40,9 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
     CCodeEdit* owner;
     CObserverList<ICodeEditObserver> observers;
     ICodeEditControler* givenControler; // the host's, not owned
+    // The host's controler when it came without a widget: bound to this
+    // one until it goes.
+    CCodeEditDefaultControler* boundControler = nullptr;
     CCodeEditExecutor executor;
     // Owned parts; they go in the order view, default controler, model.
     std::unique_ptr<CCodeEditModel> model;
@@ -92,6 +95,13 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
         view->setMaximumSize(10000, 10000);
         view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         owner->setFocusProxy(view.get());
+
+        // Last: a constructor that fails leaves the controler as it was.
+        auto* given = dynamic_cast<CCodeEditDefaultControler*>(givenControler);
+        if (given && !given->getCodeEdit()) {
+            boundControler = given;
+            boundControler->setCodeEdit(owner);
+        }
     }
 };
 
@@ -103,7 +113,11 @@ CCodeEdit::CCodeEdit(QWidget* parent, ICodeEditControler* controler)
     d->init();
 }
 
-CCodeEdit::~CCodeEdit() = default;
+CCodeEdit::~CCodeEdit()
+{
+    if (d->boundControler && d->boundControler->getCodeEdit() == this)
+        d->boundControler->setCodeEdit(nullptr);
+}
 
 // ---- running commands -----------------------------------------------------
 

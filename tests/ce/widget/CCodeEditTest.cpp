@@ -13,6 +13,7 @@
 
 #include "EditFixture.h"
 #include "TestSupport.h"
+#include "tests/cpp/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -620,6 +621,50 @@ TEST(CCodeEdit, QueriesAndTheExecutor)
     executor.Execute(new ce::CCmdInsertText(&edit, L"x", 1, 1, 0));
     EXPECT_EQ(L"x\tab\ncd", textOf(edit));
     EXPECT_TRUE(executor.IsModified());
+}
+
+// A host's controler, derived from the default one, that counts the loads.
+struct LoadCountingControler : ce::CCodeEditDefaultControler
+{
+    using CCodeEditDefaultControler::CCodeEditDefaultControler;
+    int loads = 0;
+    void onLoad(const std::string& path) override
+    {
+        ++loads;
+        CCodeEditDefaultControler::onLoad(path);
+    }
+};
+
+TEST(CCodeEdit, AControlerBuiltWithoutAWidgetIsBoundToTheWidgetItIsGivenTo)
+{
+    testsupport::TempFolder folder;
+    const std::string file = folder.write("a.tcl", "set x 1");
+    LoadCountingControler derived(nullptr);
+    ce::CCodeEditDefaultControler plain(nullptr);
+    for (ce::CCodeEditDefaultControler* controler :
+         {&plain, static_cast<ce::CCodeEditDefaultControler*>(&derived)}) {
+        SCOPED_TRACE(controler == &plain ? "default" : "derived");
+        {
+            CCodeEdit edit(nullptr, controler);
+            EXPECT_EQ(&edit, controler->getCodeEdit());
+            edit.load(file);
+            edit.insertText(qs(L"# "), 1, 1, 0);
+            EXPECT_EQ(L"# set x 1", textOf(edit));
+            edit.Undo();
+            EXPECT_EQ(L"set x 1", textOf(edit));
+        }
+        EXPECT_EQ(nullptr, controler->getCodeEdit()); // unbound with the widget
+    }
+    EXPECT_EQ(1, derived.loads);
+
+    // One bound by the host stays the host's choice.
+    CCodeEdit other(nullptr);
+    ce::CCodeEditDefaultControler bound(&other);
+    {
+        CCodeEdit edit(nullptr, &bound);
+        EXPECT_EQ(&other, bound.getCodeEdit());
+    }
+    EXPECT_EQ(&other, bound.getCodeEdit());
 }
 
 TEST(CCodeEdit, TheResourceFoldersLieUnderTheInstallRoot)
