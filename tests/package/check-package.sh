@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed package as a host uses it: installs a build of the library to
 # a temporary prefix, builds the host project beside this script against it
-# in a temporary folder (outside the source tree and the prefix), runs it,
-# and checks that every declaration of the installed headers links.
+# in a temporary folder (outside the source tree and the prefix), with the
+# README's minimal host taken from the README, runs both, and checks that
+# every declaration of the installed headers links.
 #   check-package.sh BUILD_DIR CXX_COMPILER [CXX_FLAGS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +26,14 @@ library=$(find "$prefix" -name libCodeEdit.so -print -quit)
 # ccache sees the same paths on every run when they are taken relative to
 # the work folder.
 cp -r "$here/host" "$work/host-src"
+# The README's minimal host, as the README shows it: the first C++ block
+# after "A minimal host".
+awk '/^A minimal host/ { found = 1 } found && /^```cpp$/ { copy = 1; next }
+     copy && /^```$/ { exit } copy' "$here/../../README.md" > "$work/host-src/readme-host.cpp"
+if ! grep -q "int main" "$work/host-src/readme-host.cpp"; then
+    echo "FAILED: no minimal host found in README.md" >&2
+    exit 1
+fi
 export CCACHE_BASEDIR="$work" CCACHE_NOHASHDIR=1
 launcher=()
 if command -v ccache > /dev/null; then
@@ -40,6 +49,8 @@ cmake --build "$work/host-build"
 
 mkdir "$work/run"
 "$work/host-build/codeedit-host" "$work/run"
+printf 'entity e is\nend entity e;' > "$work/run/readme.vhd"
+"$work/host-build/readme-host" "$work/run/readme.vhd"
 
 /usr/bin/python3 "$here/check-exports.py" "$prefix/include/CodeEdit" "$library" \
     "$work/host-build/compile_commands.json"
