@@ -66,7 +66,11 @@ public:
 private:
     friend class CTextDocument;
 
+    // The state was set from outside: it is taken as it is.
     static constexpr std::int16_t fromUnknown = INT16_MIN;
+    // The state before did not fit in the record: the state is computed
+    // again whenever it is checked (no end state equals this value).
+    static constexpr std::int16_t fromTooLarge = INT16_MIN + 1;
 
     // The state and the end state of the line before from which the
     // document computed it: the line stays valid while that line's end
@@ -74,10 +78,10 @@ private:
     void setStateFrom(int state, int from)
     {
         m_state = state;
-        m_from =
-            from > fromUnknown && from <= INT16_MAX ? static_cast<std::int16_t>(from) : fromUnknown;
+        m_from = from > fromTooLarge && from <= INT16_MAX ? static_cast<std::int16_t>(from)
+                                                          : fromTooLarge;
     }
-    // The state before, or fromUnknown when the state was set from outside.
+    // The state before, fromUnknown or fromTooLarge.
     int getFrom() const { return m_from; }
 
     // One word a line holds its runs, whatever their form: a file of a

@@ -146,7 +146,8 @@ struct CTextDocument::Impl
 // only, from the last line known to be valid: a line whose state is unknown,
 // or was computed from another end state than its predecessor's present one,
 // is computed again (and marked, its runs being out of date too); the others
-// keep theirs. A line whose state was set from outside is taken as it is.
+// keep theirs. A line whose state was set from outside is taken as it is; one
+// computed from an end state too large for its record is computed again.
 // Returns the end state of the last of those lines (-1 for none) and gives
 // its state before in `before`.
 int CTextDocument::Impl::validate(std::size_t count, int& before)

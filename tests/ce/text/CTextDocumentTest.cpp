@@ -411,6 +411,28 @@ TEST(TextDocument, MultiLineEditsMarkFollowingLinesOnlyWhenTheirStartChanged)
     }
 }
 
+// Closing a region is seen by the lines after it whatever the region rule's
+// index, however large the rule list: a line computed from an end state too
+// large to record is computed again, never trusted.
+TEST(TextDocument, ClosingARegionReachesTheLinesAfterItWhateverItsIndex)
+{
+    using C = ScriptedHighlighter::Call;
+    for (int region : {0, 32767, 32768, 1 << 20}) {
+        Doc d(L"/*\nx\ny");
+        CTextStyles styles(&d.style);
+        ScriptedHighlighter h(&d.doc, &styles);
+        h.endStates = {{1, region}, {2, region}};
+        for (unsigned n = 1; n <= 3; ++n)
+            d.doc.highlightLine(n);
+        h.endStates.clear(); // the region closes on line 1 from now on
+        d.doc.insertText(L"*/", 1, 3, 0);
+        h.calls.clear();
+        d.doc.highlightLine(3);
+        EXPECT_EQ(h.calls, (std::vector<C>{{1, true}, {2, true}, {3, false}})) << region;
+        EXPECT_TRUE(d.doc.getLine(2).isDirty()) << region;
+    }
+}
+
 // Random inserts and deletes in stream mode against a plain string model.
 TEST(TextDocument, RandomEditsMatchAStringModel)
 {
