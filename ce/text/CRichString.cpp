@@ -267,17 +267,39 @@ CRichString::Run CRichString::getRun(std::size_t i) const
     }
 }
 
-CRichString::Runs& CRichString::buildRuns() const
+CRichString::Runs CRichString::getStyles() const
 {
-    Runs* list = new Runs;
-    list->reserve(getRunsCount());
+    if (m_form == FormList)
+        return *m_runs.list;
+    Runs runs;
+    runs.reserve(getRunsCount());
     for (std::size_t i = 0, n = getRunsCount(); i < n; ++i)
-        list->push_back(getRun(i));
+        runs.push_back(getRun(i));
+    return runs;
+}
+
+CRichString::Runs& CRichString::buildRuns()
+{
+    Runs* list = new Runs(static_cast<const CRichString&>(*this).getStyles());
     if (m_form != FormOneRun)
         delete[] m_runs.packed;
     m_runs.list = list;
     m_form = FormList;
     return *list;
+}
+
+std::size_t CRichString::getRunsBytes() const
+{
+    switch (m_form) {
+    case FormOneRun:
+        return 0;
+    case FormCompact:
+        return compactCountSize + compactCount(m_runs.packed) * compactRunSize;
+    case FormPacked:
+        return countSize + packedCount(m_runs.packed) * runSize;
+    default:
+        return sizeof(Runs) + m_runs.list->capacity() * sizeof(Run);
+    }
 }
 
 } // namespace ce

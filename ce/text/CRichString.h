@@ -1,9 +1,9 @@
 // One line of the document: its text, the highlighter's style runs and the
 // highlighter's state at the line's end. A line that was never highlighted
 // holds its one run (the whole text, one style) without a run list of its
-// own, and the highlighter's runs are kept packed in one block; a run list
-// is built when it is first asked for (getStyles), and the painter reads the
-// runs one by one without it.
+// own, and the highlighter's runs are kept packed in one block. A run list
+// is built only for changing the runs (getStyles of a line that is not
+// const); readers, the painter first, read the runs one by one or a copy.
 #pragma once
 
 #include "ce/CodeEditExport.h"
@@ -52,11 +52,15 @@ public:
 
     const std::wstring& getText() const { return m_text; }
     std::wstring& getText() { return m_text; }
-    const Runs& getStyles() const { return m_form == FormList ? *m_runs.list : buildRuns(); }
+    // A copy: reading leaves the runs in the form they have.
+    Runs getStyles() const;
+    // The runs for changing them: a packed line turns into a list for good.
     Runs& getStyles() { return m_form == FormList ? *m_runs.list : buildRuns(); }
     // The runs as getStyles gives them, read without building the list.
     std::size_t getRunsCount() const;
     Run getRun(std::size_t i) const;
+    // The bytes the runs take outside the line object (0 for one run).
+    std::size_t getRunsBytes() const;
     // Replaces the runs by a copy without spare capacity (the highlighter
     // builds them elsewhere); one run over the whole text needs no list.
     void setStyles(const Runs& runs);
@@ -98,7 +102,7 @@ private:
         Runs* list;
     };
 
-    Runs& buildRuns() const;
+    Runs& buildRuns();
     void freeRuns()
     {
         if (m_form != FormOneRun)
@@ -112,11 +116,11 @@ private:
     }
 
     std::wstring m_text;
-    mutable Storage m_runs;
+    Storage m_runs;
     int m_state = StateUnknown;
     std::int16_t m_from = fromUnknown;
     bool m_dirty = true;
-    mutable Form m_form = FormOneRun;
+    Form m_form = FormOneRun;
 };
 
 // The moves are inline: the line vector moves every line after an inserted

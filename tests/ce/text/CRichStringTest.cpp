@@ -106,6 +106,31 @@ TEST(RichString, RunsLongerThanSixteenBitsKeepTheirLength)
     EXPECT_EQ(runsOneByOne(line), (Runs{{2, &keyword}}));
 }
 
+// Reading the runs through a const reference leaves the line as it was,
+// packed runs included (reading every line for an export must not turn each
+// into a list, nor may two threads reading one line write to it).
+TEST(RichString, AConstReadLeavesTheRunsAsTheyAre)
+{
+    CTextStyle main(L"main");
+    CTextStyle keyword(L"keyword");
+    const Runs cases[] = {
+        {{3, &keyword}, {1, &main}, {2, &keyword}},
+        {{65536, &keyword}, {4464, &main}}, // the wide form
+    };
+    for (const Runs& runs : cases) {
+        unsigned length = 0;
+        for (const CRichString::Run& run : runs)
+            length += run.first;
+        CRichString line(std::wstring(length, L'x'), &main);
+        line.setStyles(runs);
+        const std::size_t bytes = line.getRunsBytes();
+        const CRichString& read = line;
+        EXPECT_EQ(read.getStyles(), runs);
+        EXPECT_EQ(line.getRunsBytes(), bytes);
+        EXPECT_EQ(runsOneByOne(line), runs);
+    }
+}
+
 // Copies own their runs and moves hand them over, whichever form the runs
 // have: one run, packed by setStyles, or a list once asked for (the
 // sanitizers see a block freed twice or never).
