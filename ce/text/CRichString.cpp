@@ -1,63 +1,13 @@
 #include "ce/text/CRichString.h"
 
-#include <atomic>
+#include "ce/text/CTextStyle.h"
+
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 #include <utility>
 
 namespace ce {
 
 namespace {
-
-// Styles by number, for the compact blocks. A process holds a few hundred
-// styles at most; a number, once given, stays with that pointer value for
-// good (whatever the pointer's life), and number 0 is null. When every
-// number is taken, lines fall back to the wide block.
-const std::size_t styleNumbers = 65536;
-std::atomic<CTextStyle*> numberedStyles[styleNumbers];
-
-// The number of `style`; false when none is left.
-bool styleNumber(CTextStyle* style, std::uint16_t& number)
-{
-    if (!style) {
-        number = 0;
-        return true;
-    }
-    // Lines use a few styles over and over: each thread remembers the
-    // numbers it met, so that the table and its lock are seldom needed.
-    struct Known
-    {
-        CTextStyle* style;
-        std::uint16_t number;
-    };
-    thread_local Known known[64] = {};
-    Known& slot = known[(reinterpret_cast<std::uintptr_t>(style) >> 4) % 64];
-    if (slot.style == style) {
-        number = slot.number;
-        return true;
-    }
-    static std::mutex mutex;
-    static std::unordered_map<CTextStyle*, std::uint16_t> numbers;
-    static std::size_t given = 1;
-    std::lock_guard<std::mutex> lock(mutex);
-    auto it = numbers.find(style);
-    if (it == numbers.end()) {
-        if (given == styleNumbers)
-            return false;
-        numberedStyles[given].store(style, std::memory_order_release);
-        it = numbers.emplace(style, static_cast<std::uint16_t>(given++)).first;
-    }
-    slot.style = style;
-    slot.number = it->second;
-    number = it->second;
-    return true;
-}
-
-CTextStyle* numberedStyle(std::uint16_t number)
-{
-    return numberedStyles[number].load(std::memory_order_acquire);
-}
 
 // A compact block: the run count, then each run's length and style number,
 // 16 bits each.
@@ -71,38 +21,43 @@ std::size_t compactCount(const unsigned char* block)
     return count;
 }
 
-CRichString::Run compactRun(const unsigned char* block, std::size_t i)
+} // namespace
+
+CRichString::Run CRichString::compactRun(const unsigned char* block, std::size_t i)
 {
     std::uint16_t fields[2];
     std::memcpy(fields, block + compactCountSize + i * compactRunSize, sizeof fields);
-    return CRichString::Run(fields[0], numberedStyle(fields[1]));
+    return Run(fields[0], CTextStyle::fromNumber(fields[1]));
 }
 
 // Null when the runs do not fit: too many, one too long, or no style
 // number left.
-unsigned char* packCompact(const CRichString::Runs& runs)
+unsigned char* CRichString::packCompact(const Runs& runs)
 {
     const std::uint16_t most = UINT16_MAX;
     if (runs.size() > most)
         return nullptr;
-    for (const CRichString::Run& run : runs)
+    for (const Run& run : runs)
         if (run.first > most)
             return nullptr;
     unsigned char* block = new unsigned char[compactCountSize + runs.size() * compactRunSize];
     const std::uint16_t count = static_cast<std::uint16_t>(runs.size());
     std::memcpy(block, &count, sizeof count);
     unsigned char* at = block + compactCountSize;
-    for (const CRichString::Run& run : runs) {
-        std::uint16_t fields[2] = {static_cast<std::uint16_t>(run.first), 0};
-        if (!styleNumber(run.second, fields[1])) {
+    for (const Run& run : runs) {
+        const std::uint16_t number = run.second ? run.second->getNumber() : 0;
+        if (run.second && number == 0) {
             delete[] block;
             return nullptr;
         }
+        const std::uint16_t fields[2] = {static_cast<std::uint16_t>(run.first), number};
         std::memcpy(at, fields, sizeof fields);
         at += compactRunSize;
     }
     return block;
 }
+
+namespace {
 
 // A wide block: the run count, then each run's length and style, unaligned.
 const std::size_t countSize = sizeof(std::uint32_t);

@@ -102,6 +102,9 @@ private:
         Runs* list;
     };
 
+    // The compact block's runs (the styles' numbers are theirs to give).
+    static unsigned char* packCompact(const Runs& runs);
+    static Run compactRun(const unsigned char* block, std::size_t i);
     Runs& buildRuns();
     void freeRuns()
     {

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace ce {
@@ -14,7 +16,10 @@ class CODEEDIT_EXPORT CTextStyle
 {
 public:
     explicit CTextStyle(const std::wstring& name);
+    // Gives the style's number back (see getNumber).
     virtual ~CTextStyle();
+    CTextStyle(const CTextStyle&) = delete;
+    CTextStyle& operator=(const CTextStyle&) = delete;
 
     void setFont(const QFont& font) { m_font = font; }
     const QFont& getFont() const { return m_font; }
@@ -27,9 +32,21 @@ public:
     static QFont::Weight weightFromLegacy(int legacyWeight);
 
 private:
+    friend class CRichString;
+
+    // Lines pack their runs with 16-bit style numbers. A style takes a number
+    // the first time a line packs it and gives it back when it dies, so the
+    // numbers in use are those of the living styles (a host that loads
+    // languages for ever reuses the same few). 0 means no style, and also
+    // that every number is taken (the line then keeps the wide form).
+    std::uint16_t getNumber();
+    // The living style with that number; null for 0 or a number given back.
+    static CTextStyle* fromNumber(std::uint16_t number);
+
     QFont m_font;
     QColor m_color;
     const std::wstring m_name;
+    std::atomic<std::uint16_t> m_number{0};
 };
 
 } // namespace ce
