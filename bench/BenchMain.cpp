@@ -12,7 +12,7 @@
 //   codeedit_bench --editors ours,plain,qsci
 //                             measures only the named editors
 //   codeedit_bench --corpus N writes the N-line file to the standard output
-//   codeedit_bench --profile open|shown|key|page|assist|undo|replace|paste EDITOR FILE N
+//   codeedit_bench --profile open|shown|key|page|assist|undo|delete|replace|paste EDITOR FILE N
 //                             repeats one action N times (see profile() below)
 #include "bench/BenchEditor.h"
 #include "bench/BenchReport.h"
@@ -283,6 +283,23 @@ __attribute__((noinline)) void profiledUndo(BenchEditor& editor, unsigned times)
     }
 }
 
+// Select all + Delete alone; the undo that brings the text back is not
+// collected.
+__attribute__((noinline)) void profiledDelete(BenchEditor& editor)
+{
+    selectAllAndDelete(editor);
+    settle();
+}
+
+void deleteAndUndo(BenchEditor& editor, unsigned times)
+{
+    for (unsigned i = 0; i < times; ++i) {
+        profiledDelete(editor);
+        undo(editor);
+        settle();
+    }
+}
+
 __attribute__((noinline)) void profiledReplace(BenchEditor& editor, unsigned times)
 {
     for (unsigned i = 0; i < times; ++i) {
@@ -329,6 +346,8 @@ int profile(const std::string& what, const std::string& editorName, const std::s
         profiledAssist(*editor, times);
     else if (what == "undo")
         profiledUndo(*editor, times);
+    else if (what == "delete")
+        deleteAndUndo(*editor, times);
     else if (what == "replace")
         profiledReplace(*editor, times);
     else if (what == "paste")
