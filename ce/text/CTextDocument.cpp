@@ -567,14 +567,22 @@ std::wstring CTextDocument::getText(unsigned l1, unsigned c1, unsigned l2, unsig
     std::size_t size = (first.size() - (c1 - 1)) + (c2 - 1) + (l2 - l1);
     for (unsigned n = l1 + 1; n < l2; ++n)
         size += d->lines[n - 1].getText().size();
-    result.reserve(size);
-    result.append(first, c1 - 1, std::wstring::npos);
-    result += lineEnd;
+    // Copied piece by piece into the text at its size: appending costs a
+    // call and a check of the room left for every line of a large range.
+    result.resize(size);
+    wchar_t* to = &result[0];
+    const auto copy = [&to](const wchar_t* from, std::size_t n) {
+        std::char_traits<wchar_t>::copy(to, from, n);
+        to += n;
+    };
+    copy(first.data() + (c1 - 1), first.size() - (c1 - 1));
+    *to++ = lineEnd;
     for (unsigned n = l1 + 1; n < l2; ++n) {
-        result += d->lines[n - 1].getText();
-        result += lineEnd;
+        const std::wstring& text = d->lines[n - 1].getText();
+        copy(text.data(), text.size());
+        *to++ = lineEnd;
     }
-    result.append(last, 0, c2 - 1);
+    copy(last.data(), c2 - 1);
     return result;
 }
 

@@ -38,6 +38,37 @@ struct CTextRows::Impl
     unsigned maxWidth() const { return widthCounts.empty() ? 0 : widthCounts.rbegin()->first; }
 
     void countWidth(unsigned width) { ++widthCounts[width]; }
+    // Counts (or uncounts) the widths of rows first .. end - 1 (1-based) at
+    // once: most widths are small and are counted in an array first, so a
+    // large load or deletion does not look each row up in the histogram.
+    void countWidths(unsigned first, unsigned end, bool add)
+    {
+        if (end - first < 64) {
+            for (unsigned row = first; row < end; ++row)
+                add ? countWidth(widths[row - 1]) : uncountWidth(widths[row - 1]);
+            return;
+        }
+        unsigned small[256] = {};
+        for (unsigned row = first; row < end; ++row) {
+            const unsigned width = widths[row - 1];
+            if (width < 256)
+                ++small[width];
+            else
+                add ? countWidth(width) : uncountWidth(width);
+        }
+        for (unsigned width = 0; width < 256; ++width) {
+            if (small[width] == 0)
+                continue;
+            if (add) {
+                widthCounts[width] += small[width];
+                continue;
+            }
+            auto it = widthCounts.find(width);
+            it->second -= small[width];
+            if (it->second == 0)
+                widthCounts.erase(it);
+        }
+    }
     void uncountWidth(unsigned width)
     {
         auto it = widthCounts.find(width);
@@ -98,8 +129,7 @@ struct CTextRows::Impl
     void erase(unsigned first, unsigned end) // rows first .. end - 1, 1-based
     {
         rowsBuilt = false;
-        for (unsigned row = first; row < end; ++row)
-            uncountWidth(widths[row - 1]);
+        countWidths(first, end, false);
         widths.erase(widths.begin() + (first - 1), widths.begin() + (end - 1));
         if (widths.empty()) {
             widest = 0;
@@ -152,10 +182,8 @@ void CTextRows::setLoadedRows(std::vector<unsigned>&& shapes)
     if (d->widths.size() != d->document->getLinesCount())
         d->widths.assign(d->document->getLinesCount(), unknownShape);
     // The widths as the document measures them (the column of the last
-    // character, 1 for an empty line); most are small, and are counted in
-    // an array before they go to the histogram.
+    // character, 1 for an empty line).
     const unsigned tab = d->document->getTabSize();
-    unsigned small[256] = {};
     for (std::size_t i = 0; i < d->widths.size(); ++i) {
         unsigned& width = d->widths[i];
         const unsigned tabs = width >> shapeTabsShift;
@@ -166,14 +194,8 @@ void CTextRows::setLoadedRows(std::vector<unsigned>&& shapes)
             width = tabs * tab + rest;
         else
             width = tabs > 0 ? 1 + (tabs - 1) * tab : 1;
-        if (width < 256)
-            ++small[width];
-        else
-            d->countWidth(width);
     }
-    for (unsigned width = 0; width < 256; ++width)
-        if (small[width] > 0)
-            d->widthCounts[width] += small[width];
+    d->countWidths(1, d->count() + 1, true);
     d->widest = d->widths.empty() ? 0 : 1;
     d->widestKnown = d->widths.empty();
 }
