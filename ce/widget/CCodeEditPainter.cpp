@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,26 @@ namespace {
 
 const QChar middleDot(0x00B7);
 const QChar rightArrow(0x2192);
+
+// The control characters of the text (one byte a character): C0, DEL and C1.
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+// Which characters a piece of text may hold: those that advance exactly one
+// cell. Tabs and control characters never do; a space joins only where the
+// walk lets it.
+using JoinTable = std::array<bool, 256>;
+
+// For a font not measured: its printable characters but the space.
+JoinTable unmeasuredJoins()
+{
+    JoinTable joins{};
+    for (char16_t c = 0; c < 256; ++c)
+        joins[c] = !isControl(c) && c != ' ';
+    return joins;
+}
 
 } // namespace
 
@@ -37,15 +58,18 @@ struct CCodeEditPainter::Impl
     {
         QFont font;
         QFont adjusted;
-        // Whether a space advances as far as a letter, so that text drawn
-        // across spaces stays on the grid too.
-        bool spacesOnGrid;
+        // The characters that advance as far as a letter, so that text drawn
+        // across them stays on the grid (a space among them: the run may be
+        // drawn across its spaces). The others are drawn each in its cell.
+        JoinTable joins;
     };
     std::vector<GridFont> gridFonts;
-    // Whether the run being drawn may be drawn across its spaces: every
-    // piece of text drawn costs a shaping pass, so a row drawn in few pieces
-    // paints much faster than one drawn word by word.
-    bool joinSpaces = false;
+    // What the run being drawn may hold in one piece: every piece of text
+    // drawn costs a shaping pass, so a row drawn in few pieces paints much
+    // faster than one drawn word by word. Outside a row's styles the font
+    // is not measured: words are drawn one by one.
+    const JoinTable defaultJoins = unmeasuredJoins();
+    const JoinTable* joins = &defaultJoins;
 
     // The font with its letter spacing set so that every character advances
     // exactly one cell: a text drawn in one piece then stays on the grid,
@@ -62,8 +86,10 @@ struct CCodeEditPainter::Impl
         const qreal advance = metrics.horizontalAdvance(QLatin1Char('a'));
         adjusted.setLetterSpacing(QFont::AbsoluteSpacing,
                                   qreal(converter->getCharWidth()) - advance);
-        gridFonts.push_back(
-            {font, adjusted, metrics.horizontalAdvance(QLatin1Char(' ')) == advance});
+        JoinTable joins{};
+        for (char16_t c = 0; c < 256; ++c)
+            joins[c] = !isControl(c) && metrics.horizontalAdvance(QString(QChar(c))) == advance;
+        gridFonts.push_back({font, adjusted, joins});
         return gridFonts.back();
     }
 
@@ -74,6 +100,33 @@ struct CCodeEditPainter::Impl
         painter.setPen(CCodeEditPainter::invisibleColor());
         painter.drawText(x, y, QString(mark));
         painter.setPen(pen);
+    }
+
+    // A character that is not drawn in a piece, in its cell at (x, y) with
+    // the row's baseline. A control character shows nothing, or with the
+    // invisible marks shown a grey block, inset so that neighbours stay
+    // apart, with the letter of its caret notation (^M for a carriage
+    // return, ^@ for NUL, ^? for DEL) in white; a C1 control has no such
+    // letter and shows the block alone.
+    void drawAlone(QPainter& painter, int x, int y, int baseline, QChar c, bool showInvisible) const
+    {
+        const char16_t u = c.unicode();
+        if (!isControl(u)) {
+            painter.drawText(x, baseline, QString(c));
+            return;
+        }
+        if (!showInvisible)
+            return;
+        const int cw = static_cast<int>(converter->getCharWidth());
+        const int lh = static_cast<int>(converter->getLineHeight());
+        painter.fillRect(x, y + 1, std::max(1, cw - 1), std::max(1, lh - 2),
+                         CCodeEditPainter::invisibleColor());
+        if (u < 0x20 || u == 0x7F) {
+            const QPen pen = painter.pen();
+            painter.setPen(Qt::white);
+            painter.drawText(x, baseline, QString(QChar(char16_t(u ^ 0x40))));
+            painter.setPen(pen);
+        }
     }
 };
 
@@ -145,11 +198,11 @@ int CCodeEditPainter::paintRow(QPainter& painter, int x, int y, unsigned row)
         const unsigned m = run.first;
         const CTextStyle* style = run.second;
         const QColor color = style ? style->getColor() : QColor(Qt::black);
-        d->joinSpaces = false;
+        d->joins = &d->defaultJoins;
         if (style) {
             const Impl::GridFont& font = d->gridFont(style->getFont());
             painter.setFont(font.adjusted);
-            d->joinSpaces = font.spacesOnGrid;
+            d->joins = &font.joins;
         }
 
         // The selected part [s1, s1 + k) of the run.
@@ -183,7 +236,7 @@ int CCodeEditPainter::paintRow(QPainter& painter, int x, int y, unsigned row)
         }
         a += m;
     }
-    d->joinSpaces = false;
+    d->joins = &d->defaultJoins;
     return advance;
 }
 
@@ -201,13 +254,19 @@ int CCodeEditPainter::drawSegment(QPainter& painter, int x, int y, const QString
     const unsigned end = std::min(size, start + count);
     // Spaces end a piece only where they show a mark or may leave the grid;
     // a piece's leading and trailing spaces are stepped over, not drawn.
-    const bool spacesBreak = showInvisible || !d->joinSpaces;
+    // Every other character that may leave the grid ends a piece too and is
+    // drawn in its own cell.
+    const JoinTable& joins = *d->joins;
+    const bool spacesJoin = !showInvisible && joins[' '];
+    const auto joined = [&joins, spacesJoin](QChar c) {
+        const char16_t u = c.unicode();
+        return u == ' ' ? spacesJoin : u < 256 && joins[u];
+    };
     int drawn = 0;
     unsigned i = std::min(start, end);
     while (i < end) {
         unsigned stop = i;
-        while (stop < end && text[stop] != QLatin1Char('\t') &&
-               (!spacesBreak || text[stop] != QLatin1Char(' ')))
+        while (stop < end && joined(text[stop]))
             ++stop;
         unsigned first = i;
         while (first < stop && text[first] == QLatin1Char(' '))
@@ -227,13 +286,17 @@ int CCodeEditPainter::drawSegment(QPainter& painter, int x, int y, const QString
                 Impl::drawMark(painter, x + drawn, baseline, middleDot);
             drawn += cw;
             column += 1;
-        } else {
+        } else if (text[stop] == QLatin1Char('\t')) {
             const unsigned w = tabSize - column % tabSize;
             if (showInvisible)
                 Impl::drawMark(painter, x + drawn + static_cast<int>(w) * cw / 2 - cw / 2, baseline,
                                rightArrow);
             column += w;
             drawn += static_cast<int>(w) * cw;
+        } else {
+            d->drawAlone(painter, x + drawn, y, baseline, text[stop], showInvisible);
+            drawn += cw;
+            column += 1;
         }
         i = stop + 1;
     }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -319,6 +320,57 @@ TEST_F(ViewerPixels, InvisibleCharactersShowInGrey)
         for (int y = 0; y < lh(); ++y)
             inkInFirstCell = inkInFirstCell || qGray(at(image, x, y)) < 200;
     EXPECT_FALSE(inkInFirstCell);
+}
+
+} // namespace
+
+namespace {
+
+// Every character takes its cell, whatever advance the font gives it (a
+// carriage return none, NUL a box): the text after a control character
+// stands where the caret, the selection and the mouse put it. A control
+// character shows nothing, like a space, and with the invisible marks shown
+// a grey mark in its own cell.
+TEST_F(ViewerPixels, ControlCharactersTakeTheirCells)
+{
+    // One row a character, then "mm"; below them the same with a space.
+    const char controls[] = {'\r', '\0', '\x01', '\x0c', '\x1b', '\x7f', '\x85', '\x9c'};
+    std::string text;
+    for (char c : controls)
+        text += std::string(1, c) + "mm\n";
+    text += " mm\n";
+    setText(ce::string2wstring(text));
+    const unsigned reference = sizeof controls + 1;
+    ASSERT_EQ(model->getDocument().getLinesCount(), reference + 1);
+    model->doMoveTextCursor(reference + 1, 1, 0); // the band on the empty last row
+    viewer()->hideCursor();
+    const QRgb grey = qRgb(0xA0, 0xA0, 0xA0);
+    auto cells = [&](const QImage& image, unsigned line, unsigned character, int count) {
+        const QPoint corner = cellCorner(line, character);
+        return image.copy(corner.x(), corner.y(), count * cw(), lh());
+    };
+    auto contains = [](const QImage& image, QRgb colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) | 0xFF000000u) == colour)
+                    return true;
+        return false;
+    };
+    for (bool show : {false, true}) {
+        SCOPED_TRACE(show ? "shown" : "hidden");
+        model->doSetShowInvisible(show);
+        const QImage image = grab();
+        const QImage letters = cells(image, reference, 2, 2);
+        ASSERT_TRUE(contains(letters, qRgb(0, 0, 0)));
+        for (unsigned line = 1; line < reference; ++line) {
+            SCOPED_TRACE(int(static_cast<unsigned char>(controls[line - 1])));
+            EXPECT_EQ(cells(image, line, 2, 2), letters);
+            if (show)
+                EXPECT_TRUE(contains(cells(image, line, 1, 1), grey));
+            else
+                EXPECT_EQ(cells(image, line, 1, 1), cells(image, reference, 1, 1));
+        }
+    }
 }
 
 } // namespace
