@@ -3,6 +3,7 @@
 #include "ce/markers/CBreakpointType.h"
 #include "ce/markers/CMarker.h"
 #include "ce/markers/CMarkers.h"
+#include "ce/model/CCodeEditModelInternals.h"
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CDocumentFile.h"
@@ -451,13 +452,14 @@ void CCodeEditModel::setTextEncryption(bool on)
 
 // ---- observers ------------------------------------------------------------
 
-void CCodeEditModel::holdNotifications()
+void CCodeEditModelInternals::holdNotifications(CCodeEditModel& model)
 {
-    ++d->holds;
+    ++model.d->holds;
 }
 
-void CCodeEditModel::releaseNotifications()
+void CCodeEditModelInternals::releaseNotifications(CCodeEditModel& model)
 {
+    const std::unique_ptr<CCodeEditModel::Impl>& d = model.d;
     if (d->holds == 0 || --d->holds > 0)
         return;
     // Cleared first: an observer may change the text again.

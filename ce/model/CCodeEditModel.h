@@ -156,12 +156,6 @@ public:
     // is told twice; uregisterObserver removes every registration.
     void registerObserver(CCodeEditModelObserver* observer);
     void uregisterObserver(CCodeEditModelObserver* observer);
-    // While a hold is open, the observers hear that the data changed, and
-    // where the cursor went, once: when the last hold is released (new and
-    // removed lines they hear of as they happen). A command that makes many
-    // changes holds them, so that the view looks at what is shown once.
-    void holdNotifications();
-    void releaseNotifications();
 
     bool isAutoComplete() const;
     bool isEncryptedText() const;
@@ -202,6 +196,7 @@ public:
     CMarkers& getMarkers() const;
 
 private:
+    friend class CCodeEditModelInternals;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

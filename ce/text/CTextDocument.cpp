@@ -4,6 +4,7 @@
 
 #include "ce/syntax/CSyntaxHighlighter.h"
 #include "ce/text/CDocumentSearch.h"
+#include "ce/text/CTextDocumentInternals.h"
 #include "ce/text/TextConversions.h"
 
 #include <algorithm>
@@ -687,11 +688,11 @@ void CTextDocument::ensureHighlighted(unsigned n)
 
 void CTextDocument::highlightAll() {}
 
-void CTextDocument::setLazyMarking(bool lazy)
+void CTextDocumentInternals::setLazyMarking(CTextDocument& document, bool lazy)
 {
-    d->lazyMarking = lazy;
+    document.d->lazyMarking = lazy;
     if (!lazy)
-        d->materialise(d->lines.size());
+        document.d->materialise(document.d->lines.size());
 }
 
 // ---------------------------------------------------------------------------

@@ -188,10 +188,6 @@ public:
     void ensureHighlighted(unsigned n);
     // Lines are highlighted lazily when shown; nothing to do here.
     void highlightAll();
-    // The lines after a changed end state are marked dirty as they are read
-    // (the default); false marks them all at once, the reference that the
-    // lazy marking must agree with.
-    void setLazyMarking(bool lazy);
 
     // Iteration.
     const_iterator begin() const;
@@ -225,6 +221,7 @@ public:
     unsigned insertExpandTab(std::wstring* text, unsigned index, unsigned width) const;
 
 private:
+    friend class CTextDocumentInternals;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -1,6 +1,7 @@
 #include "ce/model/commands/CTextChangeRecord.h"
 
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCodeEditModelInternals.h"
 #include "ce/model/LineNumbers.h"
 
 #include <algorithm>
@@ -33,12 +34,12 @@ CTextChangeRecord::AutoIndentOff::~AutoIndentOff()
 
 void CTextChangeRecord::holdNotifications(CCodeEditModel& model)
 {
-    model.holdNotifications();
+    CCodeEditModelInternals::holdNotifications(model);
 }
 
 void CTextChangeRecord::releaseNotifications(CCodeEditModel& model)
 {
-    model.releaseNotifications();
+    CCodeEditModelInternals::releaseNotifications(model);
 }
 
 void CTextChangeRecord::clear()

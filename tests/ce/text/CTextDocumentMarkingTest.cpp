@@ -3,6 +3,7 @@
 #include "ce/text/CTextDocument.h"
 
 #include "ce/syntax/CSyntaxHighlighter.h"
+#include "ce/text/CTextDocumentInternals.h"
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
 
@@ -64,7 +65,7 @@ struct MarkedDoc
     CTextStyles styles{&main};
     BracketHighlighter highlighter{&doc, &styles, &open};
 
-    explicit MarkedDoc(bool lazy) { doc.setLazyMarking(lazy); }
+    explicit MarkedDoc(bool lazy) { ce::CTextDocumentInternals::setLazyMarking(doc, lazy); }
 };
 
 // Runs with the style's name in place of the document's own style object.
