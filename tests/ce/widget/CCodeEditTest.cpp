@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -665,6 +666,27 @@ TEST(CCodeEdit, AControlerBuiltWithoutAWidgetIsBoundToTheWidgetItIsGivenTo)
         EXPECT_EQ(&other, bound.getCodeEdit());
     }
     EXPECT_EQ(&other, bound.getCodeEdit());
+}
+
+TEST(CCodeEdit, AControlerUsedWithoutAWidgetSaysHowToGiveItOne)
+{
+    ce::CCodeEditDefaultControler controler(nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> uses = {
+        {"onLoad", [&] { controler.onLoad("a.vhd"); }},
+        {"onSave", [&] { controler.onSave("a.vhd", 0); }},
+        {"onUndo", [&] { controler.onUndo(); }},
+        {"onInsertText", [&] { controler.onInsertText(qs(L"x"), 1, 1, 0); }},
+        {"onSetTabsSize", [&] { controler.onSetTabsSize(4); }},
+    };
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.first);
+        try {
+            use.second();
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string::npos, std::string(e.what()).find("setCodeEdit")) << e.what();
+        }
+    }
 }
 
 TEST(CCodeEdit, TheResourceFoldersLieUnderTheInstallRoot)
