@@ -113,6 +113,11 @@ void paintNow(QWidget* widget)
     flushPaint();
 }
 
+bool BenchEditor::givesUpSearching(const std::string&, unsigned)
+{
+    throw std::logic_error(name() + " has no bound on the work of a search");
+}
+
 void BenchEditor::typeKey(int qtKey, const char* text, Qt::KeyboardModifiers modifiers)
 {
     QWidget* target = keyTarget();

@@ -47,6 +47,10 @@ public:
 
     // Matches of a case-insensitive regular expression over the whole text.
     virtual unsigned countMatches(const std::string& pattern) = 0;
+    // One search of a regular expression from the start of `line` to the end
+    // of the text: true when the editor gives it up as too complex. Only our
+    // editor bounds the work of a search; the peers do not answer.
+    virtual bool givesUpSearching(const std::string& pattern, unsigned line);
 
     // The widget, shown at a fixed size; null for an editor without one.
     virtual QWidget* widget() { return nullptr; }

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -51,6 +52,16 @@ double msSince(Clock::time_point t0)
 
 // The search of figure 4: understood alike by Boost, PCRE and std::regex.
 const char* const searchPattern = "end\\s+(process|if)\\b";
+
+// A too complex search: (\w+)* tries every way of cutting a word into
+// words, so a word of n letters costs some 2^n steps before there is no
+// colon after it.
+const char* const tooComplexPattern = "(\\w+)*\\:";
+// The text it runs over: the corpus cut to 1 MB, without its colons, and a
+// last line of one 30-letter word.
+const std::size_t tooComplexBytes = 1000000;
+// The short range of that search: the lines of its last 5,000 characters.
+const std::size_t tooComplexTail = 5000;
 
 // The replace-all figures: one hit about every ten lines.
 const char* const replaced = "clk";
@@ -122,6 +133,24 @@ std::string fixedLinesPath(const Options& options, unsigned lines)
         if (!out)
             throw std::runtime_error("cannot write " + path);
     }
+    return path;
+}
+
+// The text of the too complex search (see tooComplexPattern), and the first
+// line of its last tooComplexTail characters.
+std::string tooComplexPath(const Options& options, unsigned& tailLine)
+{
+    const std::string path = options.dir + "/no_colons_1MB.vhd";
+    std::string text = makeVhdl(static_cast<unsigned>(tooComplexBytes / 30));
+    text.resize(text.rfind('\n', tooComplexBytes) + 1);
+    std::replace(text.begin(), text.end(), ':', ' ');
+    text += std::string(30, 'w');
+    std::ofstream out(path, std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    const std::size_t tail = text.find('\n', text.size() - tooComplexTail) + 1;
+    tailLine = 1 + static_cast<unsigned>(std::count(text.begin(), text.begin() + tail, '\n'));
     return path;
 }
 
@@ -631,6 +660,31 @@ private:
         for (const auto& c : counts)
             text += " " + c.first + " " + std::to_string(c.second);
         m_report.note(text + " matches");
+        if (Options::listed(m_options.editors, "ours"))
+            tooComplexSearch();
+    }
+
+    // The too complex search, over the whole text and over its last lines:
+    // the time until the error. Ours only: QPlainTextEdit's PCRE2 stops at
+    // its own limit and reports no hit, QScintilla's std::regex has none.
+    void tooComplexSearch()
+    {
+        unsigned tailLine = 0;
+        const std::string path = tooComplexPath(m_options, tailLine);
+        std::unique_ptr<BenchEditor> editor = makeEditor("ours");
+        editor->openShown(path);
+        const std::string figure =
+            std::string("search 1 MB: ") + tooComplexPattern + " to its error, ";
+        for (const unsigned line : {1u, tailLine}) {
+            const std::string range =
+                line == 1 ? "whole text [ms]" : "last " + count(tooComplexTail) + " chars [ms]";
+            m_report.set(figure + range, "ours", median(m_options.reps, [&] {
+                             const Clock::time_point t0 = Clock::now();
+                             if (!editor->givesUpSearching(tooComplexPattern, line))
+                                 throw std::runtime_error("ours: the too complex search ended");
+                             return msSince(t0);
+                         }));
+        }
     }
 
     // Times one action until the event loop is idle.

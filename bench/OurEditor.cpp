@@ -60,6 +60,18 @@ public:
         return count;
     }
 
+    bool givesUpSearching(const std::string& pattern, unsigned line) override
+    {
+        const ce::CPositionInText end = m_model->getDocument().getTextEndPosition();
+        try {
+            m_edit.find(ce::string2wstring(pattern), ce::CTextRange(line, 1, end.line, end.column),
+                        4);
+        } catch (const std::runtime_error&) {
+            return true;
+        }
+        return false;
+    }
+
     void replaceAll(const std::string& what, const std::string& with) override
     {
         moveCursor(1, 1);

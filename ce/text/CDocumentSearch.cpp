@@ -1,12 +1,12 @@
 #include "ce/text/CDocumentSearch.h"
 
-#include "ce/text/CRangeIterator.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CWideRegexTraits.h"
 #include "ce/text/TextConversions.h"
 
 #include <algorithm>
 #include <cwchar>
+#include <locale>
 
 namespace ce {
 
@@ -28,9 +28,12 @@ bool equalExactly(wchar_t a, wchar_t b)
     return a == b;
 }
 
-// The regular-expression search over [first, last); the hit's sub-matches
-// go to `matches`.
-template <class Iterator>
+typedef CTextDocument::const_iterator Iterator;
+
+// The regular-expression search over [first, last), through the document's
+// own iterator: the matcher does not know how long the range is, so it
+// bounds its work by its fixed limit, and the search costs what it passes
+// over, not the rest of the document. The hit's sub-matches go to `matches`.
 CTextRange searchExpression(Iterator first, Iterator last, const WideRegex& expression, int flags,
                             std::vector<std::wstring>& matches)
 {
@@ -62,43 +65,19 @@ CTextRange searchExpression(Iterator first, Iterator last, const WideRegex& expr
     return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());
 }
 
-// The regular-expression search of findText.
-CTextRange findExpression(const CTextDocument& document, const CPositionInText& from,
-                          const CPositionInText& to, const std::wstring& text, int flags,
-                          std::vector<std::wstring>& matches)
-{
-    typedef CTextDocument::const_iterator It;
-    const It first = document.getIterator(from.line, from.column);
-    const It last = document.getIterator(to.line, to.column);
-    if (last < first)
-        return CTextRange();
-    WideRegex::flag_type syntax = boost::regex_constants::perl;
-    if (flags & 1)
-        syntax |= boost::regex_constants::icase;
-    // Compiled once per search.
-    const WideRegex expression(text, syntax);
-
-    // The matcher bounds its work on a text whose length it knows by that
-    // length (at least the length squared, capped at 100 million states);
-    // from 10,000 characters on that bound is at least the fixed limit it
-    // takes for an iterator that cannot count. So only a short range is
-    // counted, and searched as one string.
-    const std::ptrdiff_t countedLength = 10000;
-    const CRichString* lines = &document.getLine(first.getLine());
-    std::ptrdiff_t length = 1 - static_cast<std::ptrdiff_t>(first.getColumn());
-    for (unsigned line = first.getLine(); line < last.getLine() && length <= countedLength; ++line)
-        length += static_cast<std::ptrdiff_t>(lines[line - first.getLine()].getText().size()) + 1;
-    length += static_cast<std::ptrdiff_t>(last.getColumn()) - 1;
-    if (length > countedLength)
-        return searchExpression(first, last, expression, flags, matches);
-    const CRangeIterator::Lines range{lines, lines + (last.getLine() - first.getLine()),
-                                      first.getLine()};
-    return searchExpression(CRangeIterator(range, first.getLine(), first.getColumn(), 0),
-                            CRangeIterator(range, last.getLine(), last.getColumn(), length),
-                            expression, flags, matches);
-}
-
 } // namespace
+
+// The last expression compiled, with what it was compiled from: its pattern,
+// its syntax flags and the global locale of the time, which its traits took.
+struct CDocumentSearch::Expression
+{
+    std::wstring pattern;
+    WideRegex::flag_type syntax;
+    WideRegex regex;
+};
+
+CDocumentSearch::CDocumentSearch() = default;
+CDocumentSearch::~CDocumentSearch() = default;
 
 CTextRange CDocumentSearch::findText(const CTextDocument& document, const CPositionInText& from,
                                      const CPositionInText& to, const std::wstring& text, int flags)
@@ -107,20 +86,26 @@ CTextRange CDocumentSearch::findText(const CTextDocument& document, const CPosit
     const CTextRange notFound;
     if (text.empty() || document.getLinesCount() == 0)
         return notFound;
-    if (flags & 4)
-        return findExpression(document, from, to, text, flags, m_lastMatches);
 
-    typedef CTextDocument::const_iterator It;
-    const It first = document.getIterator(from.line, from.column);
-    const It last = document.getIterator(to.line, to.column);
+    const Iterator first = document.getIterator(from.line, from.column);
+    const Iterator last = document.getIterator(to.line, to.column);
     if (last < first)
         return notFound;
+    if (flags & 4) {
+        WideRegex::flag_type syntax = boost::regex_constants::perl;
+        if (flags & 1)
+            syntax |= boost::regex_constants::icase;
+        if (!m_expression || m_expression->pattern != text || m_expression->syntax != syntax ||
+            m_expression->regex.getloc() != std::locale())
+            m_expression.reset(new Expression{text, syntax, WideRegex(text, syntax)});
+        return searchExpression(first, last, m_expression->regex, flags, m_lastMatches);
+    }
     bool (*equal)(wchar_t, wchar_t) = (flags & 1) ? equalIgnoringCase : equalExactly;
-    const It start = (flags & 2) ? std::find_end(first, last, text.begin(), text.end(), equal)
-                                 : std::search(first, last, text.begin(), text.end(), equal);
+    const Iterator start = (flags & 2) ? std::find_end(first, last, text.begin(), text.end(), equal)
+                                       : std::search(first, last, text.begin(), text.end(), equal);
     if (start == last)
         return notFound;
-    It stop = start;
+    Iterator stop = start;
     stop += static_cast<int>(text.size());
     // The true end, also when the match runs over line ends.
     return CTextRange(start.getLine(), start.getColumn(), stop.getLine(), stop.getColumn());

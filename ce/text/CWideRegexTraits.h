@@ -5,9 +5,31 @@
 // library call, for the plain ASCII that most source text is made of. The
 // tables are filled from the standard traits themselves, so every answer is
 // the one the standard traits give.
+//
+// The matcher gives up with its "too complex" error after visiting this many
+// states in one search of an expression with these traits over text that it
+// walks with a bidirectional iterator, as a document search does, however
+// long the text. On a string, whose length it knows, it allows the larger of
+// the length times the expression's length squared and the length squared,
+// the latter capped by this limit. Boost's own limit (100 million states,
+// more than a second of matching) would block the editor that long before
+// the error; this one costs a tenth of a second or so, and an ordinary search
+// (a few states a character) still crosses megabytes. Boost reads the limit
+// where the matcher is instantiated, so it is set before Boost's headers are
+// read; a file that brought them in first, with another limit, does not
+// build.
 #pragma once
 
+#define CE_REGEX_MAX_STATES 10000000
+#ifndef BOOST_REGEX_MAX_STATE_COUNT
+#define BOOST_REGEX_MAX_STATE_COUNT CE_REGEX_MAX_STATES
+#endif
+
 #include <boost/regex.hpp>
+
+#if BOOST_REGEX_MAX_STATE_COUNT != CE_REGEX_MAX_STATES
+#error "boost/regex.hpp was included before ce/text/CWideRegexTraits.h, with another state limit"
+#endif
 
 #include <memory>
 

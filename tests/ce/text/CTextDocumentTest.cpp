@@ -594,10 +594,47 @@ TEST(TextDocument, FindTextReportsRegularExpressionErrors)
                  std::runtime_error);
 }
 
+TEST(TextDocument, TooComplexSearchEndsAtOneBoundWhateverTheRange)
+{
+    // Searching (\w+)*\: in a word of n letters, the matcher tries every
+    // way of cutting the word before it finds no colon: some 2^n steps of
+    // work. The search bounds that work by one figure whatever its range:
+    // 17 letters stay within it on the word's own line as over 12,000
+    // characters, 21 letters pass it over the 12,000 characters too.
+    struct Case
+    {
+        unsigned letters;
+        bool wholeText;
+        int flags;
+        bool tooComplex;
+    };
+    const Case cases[] = {
+        {17, false, 4, false},
+        {17, true, 6, false},
+        {21, true, 6, true},
+    };
+    std::wstring filler;
+    for (int i = 0; i < 200; ++i)
+        filler += L"\n" + std::wstring(60, L'-');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.letters) +
+                     (c.wholeText ? " letters, whole text" : " letters"));
+        Doc d(std::wstring(c.letters, L'a') + filler);
+        const CPositionInText to = c.wholeText ? d.doc.getTextEndPosition() : CPositionInText(2, 1);
+        bool threw = false;
+        try {
+            EXPECT_TRUE(d.doc.findText({1, 1}, to, L"(\\w+)*\\:", c.flags).isNone());
+        } catch (const std::runtime_error&) {
+            threw = true;
+        }
+        EXPECT_EQ(threw, c.tooComplex);
+    }
+}
+
 TEST(TextDocument, RegularExpressionSearchesAgreeOnShortAndLongRanges)
 {
-    // 400 lines of 40 characters: a search from the start runs over more
-    // than 10,000 characters, one from line 390 over fewer.
+    // 400 lines of 40 characters: the same hits from the start as from
+    // line 390, with the same sub-matches.
     std::wstring text;
     for (int i = 1; i <= 400; ++i) {
         std::wstring line = L"line " + std::to_wstring(i) + L" ";
