@@ -121,6 +121,7 @@ struct CSyntaxHighlighter::Impl
         std::size_t group = std::numeric_limits<std::size_t>::max(); // the rule's group's source
         CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
         const CSyntaxRule* wordRule = nullptr; // its \w decides word context
+        bool startsAtSearch = false;           // every match starts where its search does
     };
 
     CSyntaxHighlighter* owner;
@@ -144,7 +145,12 @@ struct CSyntaxHighlighter::Impl
     // in both cases where case is ignored, or none (0, 0).
     std::vector<std::pair<wchar_t, wchar_t>> regionFirsts;
 
+    bool anyStartsAtSearch = false;
+
     // Scratch space of one call.
+    // Just past the line's last line separator (0 when it has none): from
+    // there on, ^ matches only where a search starts.
+    std::size_t separatorEnd = 0;
     bool asciiLine = false; // every code unit of the line is below 128 ...
     std::string asciiText;  // ... and this is the line in bytes
     std::vector<Hit> hits;  // per source
@@ -404,6 +410,9 @@ Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::ws
     if (source.keywords)
         return source.keywords->search(text.data(), text.size(), from, anchored, hit) ? Hit::Found
                                                                                       : Hit::None;
+    // A search that can only match at its first column tries no other.
+    if (source.startsAtSearch && from >= separatorEnd)
+        anchored = true;
     try {
         if (!source.combined) {
             hit.rule = source.rule;
@@ -519,7 +528,8 @@ void CSyntaxHighlighter::Impl::buildSources()
             wordScans.push_back(i);
             continue;
         }
-        if (regions[i] || rule.getStartContext() == CSyntaxRule::NoReuse ||
+        // A rule that sees the line is searched with it, alone.
+        if (regions[i] || rule.getStartContext() == CSyntaxRule::NoReuse || rule.seesLine() ||
             !isCombinable(rule.getPattern()))
             continue;
         candidates[rule.isIgnoreCase() ? 1 : 0].push_back(i);
@@ -564,6 +574,9 @@ void CSyntaxHighlighter::Impl::buildSources()
         Source source;
         source.combined = c.get();
         source.context = c->context;
+        source.startsAtSearch = std::all_of(members.begin(), members.end(), [this](std::size_t m) {
+            return rules[m]->startsAtSearch();
+        });
         source.wordRule = rules[members.front()].get();
         for (std::size_t m : members)
             groupOf[m] = sources.size();
@@ -594,9 +607,12 @@ void CSyntaxHighlighter::Impl::buildSources()
             source.context = rules[i]->getStartContext();
             source.wordRule = rules[i].get();
             source.group = groupOf[i];
+            source.startsAtSearch = rules[i]->startsAtSearch();
             sources.push_back(source);
         }
     }
+    anyStartsAtSearch = std::any_of(sources.begin(), sources.end(),
+                                    [](const Source& source) { return source.startsAtSearch; });
     sourcesBuilt = true;
 }
 
@@ -661,6 +677,16 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     if (!runs && noRegionStarts(text, column))
         return result;
     hits.assign(sources.size(), Hit());
+    separatorEnd = 0;
+    if (anyStartsAtSearch) {
+        for (std::size_t i = length; i > column; --i) {
+            const auto c = static_cast<std::uint16_t>(text[i - 1]);
+            if (c == L'\n' || c == L'\r' || c == L'\f' || c == 0x2028 || c == 0x2029 || c == 0x85) {
+                separatorEnd = i;
+                break;
+            }
+        }
+    }
     asciiLine = !combined.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
         return static_cast<unsigned>(c) < 128;
     });

@@ -4,13 +4,120 @@
 
 namespace ce {
 
+namespace {
+
+// Index just past the bracket expression that starts at p[i] == '[': a
+// leading '^' or ']' and escapes inside it are literal, [:class:], [=e=]
+// and [.c.] are skipped whole.
+std::size_t bracketEnd(const std::wstring& p, std::size_t i)
+{
+    const std::size_t n = p.size();
+    std::size_t j = i + 1;
+    if (j < n && p[j] == L'^')
+        ++j;
+    if (j < n && p[j] == L']')
+        ++j;
+    while (j < n && p[j] != L']') {
+        if (p[j] == L'\\') {
+            j += 2;
+        } else if (p[j] == L'[' && j + 1 < n &&
+                   (p[j + 1] == L':' || p[j + 1] == L'=' || p[j + 1] == L'.')) {
+            const wchar_t closing[] = {p[j + 1], L']', L'\0'};
+            const std::size_t k = p.find(closing, j + 2);
+            j = k == std::wstring::npos ? n : k + 2;
+        } else {
+            ++j;
+        }
+    }
+    return std::min(n, j + 1);
+}
+
+// Index just past the atom at p[i]: an escape, a bracket expression, a
+// group with everything in it, or one character.
+std::size_t atomEnd(const std::wstring& p, std::size_t i)
+{
+    const std::size_t n = p.size();
+    if (p[i] == L'\\')
+        return std::min(n, i + 2);
+    if (p[i] == L'[')
+        return bracketEnd(p, i);
+    if (p[i] != L'(')
+        return i + 1;
+    int depth = 0;
+    for (std::size_t j = i; j < n;) {
+        if (p[j] == L'\\') {
+            j += 2;
+        } else if (p[j] == L'[') {
+            j = bracketEnd(p, j);
+        } else {
+            if (p[j] == L'(')
+                ++depth;
+            else if (p[j] == L')' && --depth == 0)
+                return j + 1;
+            ++j;
+        }
+    }
+    return n;
+}
+
+bool isQuantifier(const std::wstring& p, std::size_t i)
+{
+    return i < p.size() && (p[i] == L'?' || p[i] == L'*' || p[i] == L'+' || p[i] == L'{');
+}
+
+// Whether every alternative of p[first, last) begins with an anchor at the
+// search's start (\G, or ^ where `caret` says so), after any lookaheads;
+// a group at an alternative's head counts when its own alternatives do.
+// Anything unusual counts as not anchored.
+bool anchoredAlternatives(const std::wstring& p, std::size_t first, std::size_t last, bool caret)
+{
+    std::size_t i = first;
+    while (true) {
+        // the head of one alternative: lookaheads first
+        while (i + 2 < last && p[i] == L'(' && p[i + 1] == L'?' &&
+               (p[i + 2] == L'=' || p[i + 2] == L'!')) {
+            i = atomEnd(p, i);
+            if (isQuantifier(p, i))
+                return false;
+        }
+        if (i >= last)
+            return false;
+        const std::size_t end = atomEnd(p, i);
+        if (end > last || isQuantifier(p, end))
+            return false;
+        if (p[i] == L'(') {
+            std::size_t inner = i + 1;
+            if (inner + 1 < end && p[inner] == L'?') {
+                if (p[inner + 1] != L':' && p[inner + 1] != L'>')
+                    return false;
+                inner += 2;
+            }
+            if (!anchoredAlternatives(p, inner, end - 1, caret))
+                return false;
+        } else if (!((p[i] == L'\\' && end == i + 2 && p[i + 1] == L'G') ||
+                     (p[i] == L'^' && caret))) {
+            return false;
+        }
+        // on to the next alternative of this level, if any
+        i = end;
+        while (i < last && p[i] != L'|')
+            i = atomEnd(p, i);
+        if (i >= last)
+            return true;
+        ++i;
+    }
+}
+
+} // namespace
+
 CSyntaxRule::CSyntaxRule(const std::wstring& styleName, const std::wstring& pattern,
                          bool ignoreCase, bool singleLine)
     : m_styleName(styleName), m_pattern(pattern), m_regex(compile(pattern, ignoreCase)),
       m_ignoreCase(ignoreCase), m_singleLine(singleLine),
       m_flags(singleLine ? boost::regex_constants::match_not_null
                          : boost::regex_constants::match_default),
-      m_startContext(classify(pattern))
+      m_startContext(classify(pattern)), m_seesLine(seesLine(pattern)),
+      m_startsAtSearch(startsAtSearch(pattern))
 {
     const wchar_t w = L'w';
     m_wordMask = m_regex.get_traits().lookup_classname(&w, &w + 1);
@@ -41,15 +148,49 @@ bool CSyntaxRule::search(const wchar_t* text, std::size_t length, std::size_t fr
     boost::regex_constants::match_flag_type flags = m_flags;
     if (anchored)
         flags |= boost::regex_constants::match_continuous;
-    if (from > length || !boost::regex_search(text + from, text + length, match, m_regex, flags))
+    if (from > length)
+        return false;
+    const bool found =
+        m_seesLine ? boost::regex_search(text + from, text + length, match, m_regex, flags, text)
+                   : boost::regex_search(text + from, text + length, match, m_regex, flags);
+    if (!found)
         return false;
     matchStart = static_cast<std::size_t>(match[0].first - text);
     matchEnd = static_cast<std::size_t>(match[0].second - text);
     return true;
 }
 
+bool CSyntaxRule::seesLine(const std::wstring& pattern)
+{
+    const std::size_t n = pattern.size();
+    for (std::size_t i = 0; i < n;) {
+        const wchar_t c = pattern[i];
+        if (c == L'\\') {
+            if (i + 1 < n && (pattern[i + 1] == L'A' || pattern[i + 1] == L'`'))
+                return true;
+            i += 2;
+        } else if (c == L'[') {
+            i = bracketEnd(pattern, i);
+        } else if (c == L'(' && i + 3 < n && pattern[i + 1] == L'?' && pattern[i + 2] == L'<' &&
+                   (pattern[i + 3] == L'=' || pattern[i + 3] == L'!')) {
+            return true;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+bool CSyntaxRule::startsAtSearch(const std::wstring& pattern)
+{
+    return anchoredAlternatives(pattern, 0, pattern.size(), !seesLine(pattern));
+}
+
 CSyntaxRule::StartContext CSyntaxRule::classify(const std::wstring& pattern)
 {
+    // A rule that sees the line matches the same wherever its search
+    // starts, but for \G.
+    const bool line = seesLine(pattern);
     StartContext context = ContextFree;
     auto raise = [&context](StartContext to) { context = std::max(context, to); };
     const std::size_t n = pattern.size();
@@ -64,10 +205,9 @@ CSyntaxRule::StartContext CSyntaxRule::classify(const std::wstring& pattern)
             case L'>':
             case L'b':
             case L'B':
-                raise(WordContext);
+                if (!line)
+                    raise(WordContext);
                 break;
-            case L'A':
-            case L'`':
             case L'G':
                 raise(FullContext);
                 break;
@@ -80,32 +220,11 @@ CSyntaxRule::StartContext CSyntaxRule::classify(const std::wstring& pattern)
             i += 2;
         } else if (c == L'[') {
             // A bracket expression: '^' and escapes inside it assert nothing.
-            std::size_t j = i + 1;
-            if (j < n && pattern[j] == L'^')
-                ++j;
-            if (j < n && pattern[j] == L']')
-                ++j;
-            while (j < n && pattern[j] != L']') {
-                if (pattern[j] == L'\\') {
-                    j += 2;
-                } else if (pattern[j] == L'[' && j + 1 < n &&
-                           (pattern[j + 1] == L':' || pattern[j + 1] == L'=' ||
-                            pattern[j + 1] == L'.')) {
-                    const wchar_t closing[] = {pattern[j + 1], L']', L'\0'};
-                    const std::size_t k = pattern.find(closing, j + 2);
-                    j = k == std::wstring::npos ? n : k + 2;
-                } else {
-                    ++j;
-                }
-            }
-            i = j + 1;
+            i = bracketEnd(pattern, i);
         } else if (c == L'^') {
-            raise(FullContext);
+            if (!line)
+                raise(FullContext);
             ++i;
-        } else if (c == L'(' && i + 2 < n && pattern[i + 1] == L'?' && pattern[i + 2] == L'<' &&
-                   i + 3 < n && (pattern[i + 3] == L'=' || pattern[i + 3] == L'!')) {
-            raise(NoReuse); // lookbehind
-            i += 4;
         } else if (c == L'(' && i + 1 < n && pattern[i + 1] == L'*') {
             raise(NoReuse); // backtracking verbs may skip start columns
             i += 2;

@@ -21,7 +21,7 @@ public:
         ContextFree, // a match at a column depends only on the text from there on
         WordContext, // ... and on whether the character before is a word character
         FullContext, // ... and on whether the column is the start of the search
-        NoReuse      // may look further back (lookbehind, \K, verbs): search again
+        NoReuse      // may start before its match (\K, verbs): search again
     };
 
     // Throws boost::regex_error when the pattern does not compile.
@@ -40,7 +40,8 @@ public:
     bool isSingleLine() const { return m_singleLine; }
     bool isIgnoreCase() const { return m_ignoreCase; }
 
-    // Searches text[from, length) as if the text began at `from`; when
+    // Searches text[from, length) as if the text began at `from` (a rule
+    // that sees the line sees the text before it too); when
     // anchored, only a match that starts at `from` counts. On success the
     // match is text[matchStart, matchEnd). Keyword and match rules never
     // match an empty text (they would make no progress). Throws Boost's
@@ -49,6 +50,8 @@ public:
                         std::size_t& matchStart, std::size_t& matchEnd) const;
 
     StartContext getStartContext() const { return m_startContext; }
+    bool seesLine() const { return m_seesLine; }
+    bool startsAtSearch() const { return m_startsAtSearch; }
 
     // A word character by the expression's own definition of \w (the one
     // that \< and \> test).
@@ -62,6 +65,17 @@ public:
     // case-insensitive.
     static WideRegex compile(const std::wstring& pattern, bool ignoreCase);
     static StartContext classify(const std::wstring& pattern);
+    // Whether a pattern looks behind its match (a lookbehind, or \A). Such
+    // a rule sees the whole line: its lookbehinds, anchors and word tests
+    // look at the characters before the column, \A is the line's start and
+    // \G where the search starts; its matches then do not depend on the
+    // column a search starts from. Every other rule sees that column as the
+    // start of the text.
+    static bool seesLine(const std::wstring& pattern);
+    // Whether every match of a pattern starts where its search starts: each
+    // alternative begins with \G, or with ^ in a rule that does not see the
+    // line. Such a rule needs no search beyond its first column.
+    static bool startsAtSearch(const std::wstring& pattern);
 
 private:
     bool isWordCharSlow(wchar_t c) const;
@@ -74,6 +88,8 @@ private:
     unsigned m_index = 0;
     boost::regex_constants::match_flag_type m_flags;
     StartContext m_startContext;
+    bool m_seesLine;
+    bool m_startsAtSearch;
     CWideRegexTraits::char_class_type m_wordMask;
     std::array<bool, 256> m_wordChars;
 };

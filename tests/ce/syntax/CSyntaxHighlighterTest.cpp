@@ -322,12 +322,21 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
         {1, L"\\w+\\s", nullptr},
         {1, L"[\\x20-\\xFF]n", nullptr},
         {1, L"[^\\xE9]b", nullptr},
+        // Rules that see the line before the column, and rules that match
+        // only where their search starts (^ also after a line separator).
+        {1, L"(?<=[;{a])\\s*#", nullptr},
+        {1, L"\\A\\s*(if|#)", nullptr},
+        {1, L"\\G(?!\\A)\\s*e", nullptr},
+        {1, L"(?<!x)\\<en", nullptr},
+        {1, L"^\\s*b|\\Ga", nullptr},
+        {2, L"\\G=", L"\""},
     };
     const wchar_t* pieces[] = {
-        L"if",  L"end",         L"else",   L"x",       L"xy",     L"a",      L"b",   L"ab", L"1",
-        L"12",  L" ",           L"  ",     L"\"",      L"/*",     L"*/",     L"<",   L">",  L"<!--",
-        L"-->", L"=",           L"#",      L"\t",      L"nd",     L"a.b",    L"aXb", L"e",  L"en",
-        L"_",   L"<t a=\"v\">", L"\xFFC9", L"\xFFE9n", L"\xFF80", L"\xFFFF", L"\x7F"};
+        L"if",     L"end",  L"else", L"x",  L"xy",          L"a",      L"b",       L"ab",
+        L"1",      L"12",   L" ",    L"  ", L"\"",          L"/*",     L"*/",      L"<",
+        L">",      L"<!--", L"-->",  L"=",  L"#",           L"\t",     L"nd",      L"a.b",
+        L"aXb",    L"e",    L"en",   L"_",  L"<t a=\"v\">", L"\xFFC9", L"\xFFE9n", L"\xFF80",
+        L"\xFFFF", L"\x7F", L";",    L"{",  L"\f"};
     std::mt19937 random(2024);
     for (int round = 0; round < 150; ++round) {
         Highlighting h;

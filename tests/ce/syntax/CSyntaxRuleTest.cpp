@@ -201,16 +201,50 @@ TEST(SyntaxRule, StartContextOfPatterns)
         CSyntaxRule::StartContext context;
     };
     const Case cases[] = {
-        {L"<[^>]*>", CSyntaxRule::ContextFree},  {L"\"[^\"\\\\]*\"", CSyntaxRule::ContextFree},
-        {L"[]^]x", CSyntaxRule::ContextFree},    {L"[[:alpha:]^]+", CSyntaxRule::ContextFree},
+        {L"<[^>]*>", CSyntaxRule::ContextFree},
+        {L"\"[^\"\\\\]*\"", CSyntaxRule::ContextFree},
+        {L"[]^]x", CSyntaxRule::ContextFree},
+        {L"[[:alpha:]^]+", CSyntaxRule::ContextFree},
         {L"\\\\<x", CSyntaxRule::ContextFree}, // an escaped backslash, then '<'
-        {L"a(?=b)", CSyntaxRule::ContextFree},   {L"(?<name>a)", CSyntaxRule::ContextFree},
-        {L"\\<if\\>", CSyntaxRule::WordContext}, {L"a\\b", CSyntaxRule::WordContext},
-        {L"^#", CSyntaxRule::FullContext},       {L"\\Gx", CSyntaxRule::FullContext},
-        {L"\\<a|^b", CSyntaxRule::FullContext},  {L"(?<=a)b", CSyntaxRule::NoReuse},
-        {L"(?<!a)b", CSyntaxRule::NoReuse},      {L"a\\Kb", CSyntaxRule::NoReuse},
+        {L"a(?=b)", CSyntaxRule::ContextFree},
+        {L"(?<name>a)", CSyntaxRule::ContextFree},
+        {L"\\<if\\>", CSyntaxRule::WordContext},
+        {L"a\\b", CSyntaxRule::WordContext},
+        {L"^#", CSyntaxRule::FullContext},
+        {L"\\Gx", CSyntaxRule::FullContext},
+        {L"\\<a|^b", CSyntaxRule::FullContext},
+        {L"a\\Kb", CSyntaxRule::NoReuse},
         {L"a(*SKIP)b", CSyntaxRule::NoReuse},
+        // A rule that looks behind sees the line: only \G ties it to the column.
+        {L"(?<=a)b", CSyntaxRule::ContextFree},
+        {L"(?<!a)\\<b|^c", CSyntaxRule::ContextFree},
+        {L"\\A#", CSyntaxRule::ContextFree},
+        {L"\\G(?!\\A)b", CSyntaxRule::FullContext},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CSyntaxRule::classify(c.pattern), c.context) << c.pattern;
+}
+
+// Which patterns see the line before the column, and which match only where
+// their search starts.
+TEST(SyntaxRule, PatternsThatSeeTheLineOrMatchOnlyWhereTheSearchStarts)
+{
+    struct Case
+    {
+        const wchar_t* pattern;
+        bool seesLine;
+        bool startsAtSearch;
+    };
+    const Case cases[] = {
+        {L"a", false, false},         {L"^a", false, true},       {L"(^a|\\Gb)", false, true},
+        {L"(?:^a|b)", false, false},  {L"(^a)?b", false, false},  {L"^*a", false, false},
+        {L"(?=x)^a", false, true},    {L"(?i)^a", false, false},  {L"[(]^a", false, false},
+        {L"\\^a", false, false},      {L"(?<=a)b", true, false},  {L"(?<!a)b", true, false},
+        {L"\\Aa", true, false},       {L"^a(?<=a)", true, false}, // ^ is the line's start there
+        {L"\\G(?!\\A)a", true, true}, {L"[(?<=]a", false, false}, {L"(?<n>a)", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CSyntaxRule::seesLine(c.pattern), c.seesLine) << c.pattern;
+        EXPECT_EQ(CSyntaxRule::startsAtSearch(c.pattern), c.startsAtSearch) << c.pattern;
+    }
 }

@@ -25,6 +25,7 @@ struct ReferenceRule
     std::wstring style;
     boost::wregex start, end;
     bool region;
+    bool seesLine = false; // its start sees the line before the column
 };
 
 inline boost::wregex standardRegex(const std::wstring& pattern, bool icase)
@@ -38,19 +39,21 @@ inline ReferenceRule keywordReference(const std::wstring& style, const std::wstr
                                       bool icase)
 {
     return {style, standardRegex(CSyntaxKeywordRule::buildPattern(words), icase), boost::wregex(),
-            false};
+            false, false};
 }
 
 inline ReferenceRule matchReference(const std::wstring& style, const std::wstring& expression,
                                     bool icase)
 {
-    return {style, standardRegex(L"(" + expression + L")", icase), boost::wregex(), false};
+    return {style, standardRegex(L"(" + expression + L")", icase), boost::wregex(), false,
+            CSyntaxRule::seesLine(expression)};
 }
 
 inline ReferenceRule regionReference(const std::wstring& style, const std::wstring& start,
                                      const std::wstring& end, bool icase)
 {
-    return {style, standardRegex(start, icase), standardRegex(end, icase), true};
+    return {style, standardRegex(start, icase), standardRegex(end, icase), true,
+            CSyntaxRule::seesLine(start)};
 }
 
 inline int referenceHighlight(const std::vector<ReferenceRule>& rules, const std::wstring& text,
@@ -90,7 +93,10 @@ inline int referenceHighlight(const std::vector<ReferenceRule>& rules, const std
                                                : boost::regex_constants::match_not_null;
             bool found = false;
             try {
-                found = boost::regex_search(base + column, base + length, m, rules[i].start, flags);
+                found = rules[i].seesLine ? boost::regex_search(base + column, base + length, m,
+                                                                rules[i].start, flags, base)
+                                          : boost::regex_search(base + column, base + length, m,
+                                                                rules[i].start, flags);
             } catch (const std::runtime_error&) {
                 failed[i] = true;
             }
