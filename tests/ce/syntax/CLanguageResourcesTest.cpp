@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <set>
@@ -38,6 +40,15 @@ std::vector<std::string> readLines(const std::string& path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// The calling thread's processor time: a busy machine that lets the thread
+// wait does not count.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 std::string languageFile(const std::string& language)
@@ -128,9 +139,11 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // document, gives "state<TAB>runs". CODEEDIT_UPDATE_GOLDEN=1 rewrites them.
 // The "cases" files hold one line (or a few) for each construct that a
 // highlighter gets wrong easily: Tcl comments only where a command starts,
-// escaped and braced quotes, options only at a word's start; VHDL character
+// "#" words elsewhere, escaped and braced quotes, strings holding quoted
+// words in brackets, options only at a word's start; VHDL character
 // literals, qualified expressions and bit-string literals; XML character
-// data, which stays plain, and attribute values over lines.
+// data, which stays plain (on a line of its own too), and tags and
+// attribute values over lines.
 TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
 {
     const std::pair<const char*, const char*> samples[] = {
@@ -158,5 +171,96 @@ TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
             continue;
         }
         EXPECT_EQ(actual, readFile(goldenPath)) << sample.second;
+    }
+}
+
+// Highlighting one line costs time linear in its length, in every language,
+// for the shapes that give the most hits and the longest searches: machine-
+// written files put whole documents on one line. Each shape is a line of
+// about 10k, 40k and 160k characters (a head, a repeated unit and a tail),
+// after a line that may leave a region open; the time per character, the
+// best of several runs of a full and a state-only pass in processor time,
+// may not grow more
+// than `factor` times (a quadratic cost grows 16 times from 10k to 160k).
+TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
+{
+    struct Shape
+    {
+        const char* language;
+        const char* before; // the line before, or null
+        const char* head;
+        const char* unit;
+        const char* tail;
+    };
+    const Shape shapes[] = {
+        {"xml", nullptr, "", "<a b=\"1\">t&amp;</a><b/>", ""},
+        {"xml", nullptr, "<a", " k=\"v\" l = 'w'", "/>"},
+        {"xml", nullptr, "<p>", " x=\"4\" y = 1 key='v' =\"4\" >", "</p>"},
+        {"xml", nullptr, "<a", " k=\"v\"", ""},
+        {"xml", nullptr, "<!--", " text <a b=\"c\"> -", "-->"},
+        {"xml", nullptr, "<!--", " text <a b=\"c\"> -", ""},
+        {"xml", nullptr, "", "<!-- c --><![CDATA[x]]><?p x?><!ELEMENT e (#PCDATA)>", ""},
+        {"xml", "<a b=\"", "", " text = \"", ""},
+        {"tcl", nullptr, "", "upvar #0 a b; format #%02x $c; x -bg #fff $a#b ", ""},
+        {"tcl", nullptr, "", "puts \"$p[join $m \"\\n$p\"] \\\" $v\" ", ""},
+        {"tcl", nullptr, "# ", "text {x} \"y\" ", ""},
+        {"tcl", nullptr, "", "set a $b(1) ${c} 0x1F 3.5e2 -opt {\"} \\\"; ", ""},
+        {"tcl", nullptr, "\"", "text $v [cmd \"x\"] ", ""},
+        {"tcl", "\"", "", "text $v [cmd] ", ""},
+        {"vhdl", nullptr, "", "x := unsigned'('0' & a) + T'(x, y) + c(''') ", ""},
+        {"vhdl", nullptr, "", "\"abc\" 12UX\"F\" X\"0F\" 16#FF# 3.5e2 1_000 s'length ", ""},
+        {"vhdl", nullptr, "-- ", "text 'a' \"b\" ", ""},
+        {"vhdl", nullptr, "/*", " text 'a' \"b\" ", ""},
+        {"vhdl", nullptr, "", "signal a : std_logic; /* c */ ", ""},
+    };
+    const double factor = 4;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers slow every access down many times: the same growth, on
+    // lines a quarter as long.
+    const std::size_t sizes[] = {2500, 10000, 40000};
+#else
+    const std::size_t sizes[] = {10000, 40000, 160000};
+#endif
+    for (const Shape& shape : shapes) {
+        ModelLikeSettings model;
+        ASSERT_TRUE(model.setLanguage(languageFile(shape.language)));
+        std::vector<double> perCharacter; // seconds
+        std::ostringstream figures;
+        for (const std::size_t size : sizes) {
+            std::string line = shape.head;
+            while (line.size() + std::strlen(shape.tail) < size)
+                line += shape.unit;
+            line += shape.tail;
+            model.document.clear();
+            int state = -1;
+            if (shape.before) {
+                model.document.apptoLine(
+                    ce::CRichString(ce::string2wstring(shape.before), &model.mainStyle));
+                state = model.highlighter.highlight(1, -1, false);
+            }
+            model.document.apptoLine(ce::CRichString(ce::string2wstring(line), &model.mainStyle));
+            const unsigned n = model.document.getLinesCount();
+            // The best of five runs; a longer line stops at the first run
+            // that keeps within the bound, or that misses it by far.
+            double best = 0;
+            for (int run = 0; run < 5; ++run) {
+                const double start = threadSeconds();
+                model.highlighter.highlight(n, state, false);
+                model.highlighter.highlight(n, state, true);
+                const double cost = (threadSeconds() - start) / static_cast<double>(line.size());
+                best = run == 0 ? cost : std::min(best, cost);
+                if (!perCharacter.empty() && (best <= factor * perCharacter.front() ||
+                                              cost > 4 * factor * perCharacter.front()))
+                    break;
+            }
+            perCharacter.push_back(best);
+            figures << " " << size << ": " << best * 1e9 << " ns";
+            // A cost that already grows stops here, before the long line.
+            if (best > factor * perCharacter.front())
+                break;
+        }
+        EXPECT_LE(perCharacter.back(), factor * perCharacter.front())
+            << shape.language << ": " << shape.head << shape.unit << shape.tail
+            << "; per character at" << figures.str();
     }
 }
