@@ -6,3 +6,5 @@ y := ('(', ')');
 a <= 12UX"F"; b <= 8SB"1010"; d <= 7D"99";
 e <= X"0F"; f <= b"0101"; g <= 16#FF# + 3;
 h <= sig'length + sig'high;
+z := unsigned'('0' & a) + rec_t'(b => '1', c => x"F");
+c <= '(' when q = T'(')', '(') else ''';
