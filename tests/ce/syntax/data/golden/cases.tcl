@@ -23,3 +23,6 @@ puts -nonewline stdout $x
 bind $w <Control-Button-1> {puts hit}
 $t mark set insert end-1c
 set m locale-dependent
+puts "$prefix[join $msg "\n$prefix"]" ;# joined
+set c [format #%02x%02x%02x $r $g $b]; upvar #$level v
+set t "a [list [b] "c d"] e" ; set u "[ unclosed"
