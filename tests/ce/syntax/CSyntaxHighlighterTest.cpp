@@ -316,6 +316,7 @@ TEST(SyntaxHighlighter, AgreesWithThePlainAlgorithmOnGeneratedLines)
         {0, L"END x2 If", nullptr},
         {0, L"xy en  ab", nullptr},
         {0, L"else b _", nullptr},
+        {0, L"(?<=a)b x", nullptr}, // a word list is expression text too
         // Classes, case and escapes, which lines of ASCII text may match
         // through an expression compiled for bytes.
         {1, L"[[:upper:]][[:lower:]]*", nullptr},

@@ -38,8 +38,9 @@ inline boost::wregex standardRegex(const std::wstring& pattern, bool icase)
 inline ReferenceRule keywordReference(const std::wstring& style, const std::wstring& words,
                                       bool icase)
 {
-    return {style, standardRegex(CSyntaxKeywordRule::buildPattern(words), icase), boost::wregex(),
-            false, false};
+    const std::wstring pattern = CSyntaxKeywordRule::buildPattern(words);
+    return {style, standardRegex(pattern, icase), boost::wregex(), false,
+            CSyntaxRule::seesLine(pattern)};
 }
 
 inline ReferenceRule matchReference(const std::wstring& style, const std::wstring& expression,
