@@ -267,11 +267,17 @@ TEST_F(PrintToPdf, APageLooksTheSameAtEveryResolution)
                     EXPECT_NEAR(prints[1][page][row].y, rows[row].y, i == 0 ? 1.0 : 0.5) << row;
                     EXPECT_NEAR(prints[1][page][row].x, rows[row].x, i == 0 ? 3.0 : 0.5) << row;
                 }
-                // The header row, then the text rows a row's height apart.
+                // The header row, then the text rows a row's height apart,
+                // each on a whole device pixel (0.75 point at 96). A font of
+                // the machine's has its height measured on the page at 300.
                 ASSERT_GE(rows.size(), 3u);
-                const double pitch = c.pitch > 0 ? c.pitch : rows[1].y - rows[2].y;
+                const std::vector<PdfText>& at300 = prints[1][page];
+                const double pitch = c.pitch > 0 ? c.pitch
+                                                 : (at300[1].y - at300.back().y) /
+                                                       static_cast<double>(at300.size() - 2);
+                const double pixel = 72.0 / resolutions[i];
                 for (std::size_t row = 2; row < rows.size(); ++row)
-                    EXPECT_NEAR(rows[row - 1].y - rows[row].y, pitch, 0.5) << row;
+                    EXPECT_NEAR(rows[row - 1].y - rows[row].y, pitch, std::max(0.5, pixel)) << row;
             }
         }
     }
