@@ -1,9 +1,9 @@
 // A sequence of editing commands decoded from the input, run through the
 // default controler of an editor: after every command the rows equal the
-// lines; at the end, undoing everything gives back the starting text byte
-// for byte and redoing everything the edited text. Input: the starting text,
-// a line of "%%", then the commands, each a byte that picks it and the bytes
-// of its arguments (see Sequence::step).
+// lines, and a command that fails leaves the text as it was; at the end, undoing everything gives
+// back the starting text byte for byte and redoing everything the edited text. Input: the starting
+// text, a line of "%%", then the commands, each a byte that picks it and the bytes of its arguments
+// (see Sequence::step).
 #include "FuzzSupport.h"
 
 #include "ce/model/CCodeEditDefaultControler.h"
@@ -24,9 +24,26 @@ namespace {
 // Pieces of text that commands insert and search for: line ends, tabs,
 // blanks, brackets, comment prefixes, letters of both cases, bytes above
 // 0x7F and a CR.
-const char* const pieces[] = {"a",    "B",  "\n", "\t", " ",   "  x", "--",  "-- c\n", "(",
-                              ")",    "{}", "ab\ncd", "\tif\n\t\tx;\n", "\xE9\xC9", "\r", "z\n\n",
-                              "end ", "\n\t", "AbC dE", "#"};
+const char* const pieces[] = {"a",
+                              "B",
+                              "\n",
+                              "\t",
+                              " ",
+                              "  x",
+                              "--",
+                              "-- c\n",
+                              "(",
+                              ")",
+                              "{}",
+                              "ab\ncd",
+                              "\tif\n\t\tx;\n",
+                              "\xE9\xC9",
+                              "\r",
+                              "z\n\n",
+                              "end ",
+                              "\n\t",
+                              "AbC dE",
+                              "#"};
 
 // The longest text the sequence lets the document reach: beyond it no
 // command inserts or replaces (a replace-all of "a" by "aa" doubles it).
@@ -63,9 +80,9 @@ public:
         FUZZ_CHECK(m_model.doGetLinesCount() == m_model.getRows().getRowsCount());
         while (m_edit.RedoPossible())
             m_edit.Redo();
-        FUZZ_CHECK_MSG(m_model.doGetAllText() == edited,
-                       fuzz::printable(m_model.doGetAllText()) + "\n  instead of " +
-                           fuzz::printable(edited));
+        FUZZ_CHECK_MSG(m_model.doGetAllText() == edited, fuzz::printable(m_model.doGetAllText()) +
+                                                             "\n  instead of " +
+                                                             fuzz::printable(edited));
         FUZZ_CHECK(m_model.doGetLinesCount() == m_model.getRows().getRowsCount());
     }
 
@@ -83,7 +100,10 @@ private:
     static std::wstring describe(int value) { return std::to_wstring(value); }
     static std::wstring describe(const std::wstring& text) { return L"\"" + text + L"\""; }
 
-    unsigned byte() { return m_at < m_commands.size() ? static_cast<unsigned char>(m_commands[m_at++]) : 0; }
+    unsigned byte()
+    {
+        return m_at < m_commands.size() ? static_cast<unsigned char>(m_commands[m_at++]) : 0;
+    }
 
     // A line: 0 (not given) for a byte of 0, else one of the lines.
     unsigned line()
@@ -124,6 +144,22 @@ private:
     bool roomFor(const std::wstring& more) const
     {
         return m_model.doGetAllText().size() + more.size() * 64 < maxText;
+    }
+
+    // Runs commands that may fail (an expression that does not compile, or
+    // one too complex for a long line): a failure may come after a command
+    // changed text, but it must leave the text as it was.
+    template <class Commands> void mayFail(Commands&& commands)
+    {
+        const std::wstring before = m_model.doGetAllText();
+        try {
+            commands();
+        } catch (const std::runtime_error& e) {
+            FUZZ_CHECK_MSG(m_model.doGetAllText() == before,
+                           std::string("failed with \"") + e.what() + "\" leaving " +
+                               fuzz::printable(m_model.doGetAllText()) + "\n  instead of " +
+                               fuzz::printable(before));
+        }
     }
 
     void step()
@@ -251,11 +287,7 @@ private:
             if (!roomFor(with))
                 break;
             trace("replaceAll", what, with, flags);
-            try {
-                m_controler.onReplaceText(what, with, flags, true);
-            } catch (const std::runtime_error&) {
-                // an expression that does not compile: nothing replaced
-            }
+            mayFail([&] { m_controler.onReplaceText(what, with, flags, true); });
             break;
         }
         case 17: { // find, then replace what was found
@@ -265,11 +297,10 @@ private:
             if (!roomFor(with))
                 break;
             trace("findReplace", what, with, flags);
-            try {
+            mayFail([&] {
                 m_controler.onFindText(what, flags);
                 m_controler.onReplaceLastSearched(what, with);
-            } catch (const std::runtime_error&) {
-            }
+            });
             break;
         }
         case 18: { // move a stream or a block

@@ -35,6 +35,13 @@ CMarkerType CMarker::getType() const
     return d->type;
 }
 
+std::unique_ptr<CMarker> CMarker::clone() const
+{
+    std::unique_ptr<CMarker> copy = std::make_unique<CMarker>(d->type);
+    *copy->d = *d;
+    return copy;
+}
+
 void CMarker::setBool(const CMarkerProperty& property, bool value)
 {
     d->flags[property] = value;

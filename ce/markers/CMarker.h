@@ -22,6 +22,8 @@ public:
     CMarker& operator=(const CMarker&) = delete;
 
     CMarkerType getType() const;
+    // A marker of this class with the same kind and properties.
+    std::unique_ptr<CMarker> clone() const;
 
     // A setter replaces an earlier value of the name; a getter returns the
     // given default when the name has no value of that kind, and adds none.

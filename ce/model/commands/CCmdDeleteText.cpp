@@ -38,18 +38,18 @@ void CCmdDeleteText::Do()
         return;
     }
     d->ran = true;
-    d->record.noteBefore(m);
-    unsigned l1 = d->l1, c1 = d->c1, l2 = d->l2, c2 = d->c2;
-    int columnFlag = d->columnFlag;
-    if (m.doIsSelection() && m.doIsColumnMode()) {
-        const CTextRange s = m.doGetSelection();
-        l1 = s.start.line, c1 = s.start.column, l2 = s.end.line, c2 = s.end.column;
-        columnFlag |= ColumnText;
-        m.doDeactivateSelection();
-    }
-    const CTextRange deleted = d->record.remove(m, l1, c1, l2, c2, columnFlag, d->deleteCode);
-    m.doMoveTextCursor(deleted.start.line, deleted.start.column, MoveToPosition);
-    d->record.noteAfter(m);
+    d->record.run(m, [&] {
+        unsigned l1 = d->l1, c1 = d->c1, l2 = d->l2, c2 = d->c2;
+        int columnFlag = d->columnFlag;
+        if (m.doIsSelection() && m.doIsColumnMode()) {
+            const CTextRange s = m.doGetSelection();
+            l1 = s.start.line, c1 = s.start.column, l2 = s.end.line, c2 = s.end.column;
+            columnFlag |= ColumnText;
+            m.doDeactivateSelection();
+        }
+        const CTextRange deleted = d->record.remove(m, l1, c1, l2, c2, columnFlag, d->deleteCode);
+        m.doMoveTextCursor(deleted.start.line, deleted.start.column, MoveToPosition);
+    });
 }
 
 void CCmdDeleteText::Undo()

@@ -92,29 +92,29 @@ void CCmdInsertText::Do()
         ((d->columnFlag & ColumnText) && d->text.find(L'\n') == std::wstring::npos))
         return;
 
-    d->record.noteBefore(m);
-    d->resolvePosition();
-    if (m.doIsSelection()) {
-        const int selectionFlag = m.doIsColumnMode() ? ColumnText : StreamText;
-        const CTextRange s = m.doGetSelection();
-        d->record.remove(m, s.start.line, s.start.column, s.end.line, s.end.column, selectionFlag,
-                         0);
-        m.doDeactivateSelection();
-        d->line = s.start.line;
-        d->column = s.start.column;
-    }
-    if (m.doGetMode() == CTextCursor::Overwrite) {
-        const std::size_t lineEnd = d->text.find(L'\n');
-        const unsigned n =
-            static_cast<unsigned>(lineEnd == std::wstring::npos ? d->text.size() : lineEnd);
-        if (n > 0)
-            d->record.remove(m, d->line, d->column, d->line, d->column + n, StreamText, 0);
-    }
-    if (d->columnFlag & ColumnText)
-        d->insertColumn(m);
-    else
-        d->insertStream(m);
-    d->record.noteAfter(m);
+    d->record.run(m, [&] {
+        d->resolvePosition();
+        if (m.doIsSelection()) {
+            const int selectionFlag = m.doIsColumnMode() ? ColumnText : StreamText;
+            const CTextRange s = m.doGetSelection();
+            d->record.remove(m, s.start.line, s.start.column, s.end.line, s.end.column,
+                             selectionFlag, 0);
+            m.doDeactivateSelection();
+            d->line = s.start.line;
+            d->column = s.start.column;
+        }
+        if (m.doGetMode() == CTextCursor::Overwrite) {
+            const std::size_t lineEnd = d->text.find(L'\n');
+            const unsigned n =
+                static_cast<unsigned>(lineEnd == std::wstring::npos ? d->text.size() : lineEnd);
+            if (n > 0)
+                d->record.remove(m, d->line, d->column, d->line, d->column + n, StreamText, 0);
+        }
+        if (d->columnFlag & ColumnText)
+            d->insertColumn(m);
+        else
+            d->insertStream(m);
+    });
 }
 
 void CCmdInsertText::Undo()

@@ -30,6 +30,63 @@ struct CCmdMoveText::Impl
     CTextRange selection;
     int selectionFlag = StreamText;
 
+    // The first run: the source's text, the target, and the two halves
+    // that move it (none when nothing moves).
+    void prepare(CCodeEditModel& m)
+    {
+        // A source not given (a line or column of 0) names no text: nothing
+        // moves. A target not given is the cursor, as for an insertion;
+        // a redo goes to the same place.
+        if (l1 == 0 || c1 == 0 || l2 == 0 || c2 == 0)
+            return;
+        if (targetLine == 0 || targetColumn == 0) {
+            const CPositionInText cursor = m.doGetTextCursorPosition();
+            targetLine = cursor.line;
+            targetColumn = cursor.column;
+        }
+        // An active selection would be replaced by the insertion.
+        selected = m.doIsSelection();
+        if (selected) {
+            selection = m.doGetSelection();
+            selectionFlag = m.doIsColumnMode() ? ColumnText : StreamText;
+            m.doDeactivateSelection();
+        }
+        const CTextRange source = m.getOrderedRange(l1, c1, l2, c2, columnFlag);
+        if (!chooseOrder(m, source))
+            return;
+        std::wstring text = m.doGetText(source.start.line, source.start.column, source.end.line,
+                                        source.end.column, columnFlag);
+        if (columnFlag & ColumnText) {
+            // One row on a single line comes back without its line end.
+            if (source.start.line == source.end.line)
+                text += L'\n';
+        }
+        if (text.empty() || text == L"\n")
+            return;
+        insert = std::make_unique<CCmdInsertText>(edit, text, targetLine, targetColumn, columnFlag);
+        remove =
+            std::make_unique<CCmdDeleteText>(edit, source.start.line, source.start.column,
+                                             source.end.line, source.end.column, columnFlag, 0);
+    }
+
+    // The half that runs first, and the other.
+    bsc::CCommand* first() const
+    {
+        return insertFirst ? static_cast<bsc::CCommand*>(insert.get()) : remove.get();
+    }
+    bsc::CCommand* second() const
+    {
+        return insertFirst ? static_cast<bsc::CCommand*>(remove.get()) : insert.get();
+    }
+
+    // Gives back the selection the move ended.
+    void reselect(CCodeEditModel& m) const
+    {
+        if (selected)
+            m.doSelectText(selection.start.line, selection.start.column, selection.end.line,
+                           selection.end.column, selectionFlag, 0);
+    }
+
     // Which runs first so that the second one's position still names the
     // same place; false when the target lies inside (or at an edge of) the
     // moved text, where a move changes nothing.
@@ -77,51 +134,26 @@ CCmdMoveText::~CCmdMoveText() = default;
 void CCmdMoveText::Do()
 {
     CCodeEditModel& m = *d->edit->getModel();
-    if (!d->ran) {
-        d->ran = true;
-        // A source not given (a line or column of 0) names no text: nothing
-        // moves. A target not given is the cursor, as for an insertion;
-        // a redo goes to the same place.
-        if (d->l1 == 0 || d->c1 == 0 || d->l2 == 0 || d->c2 == 0)
-            return;
-        if (d->targetLine == 0 || d->targetColumn == 0) {
-            const CPositionInText cursor = m.doGetTextCursorPosition();
-            d->targetLine = cursor.line;
-            d->targetColumn = cursor.column;
+    // A move that fails part way takes back what it did, the selection it
+    // ended included, before the error goes on.
+    try {
+        if (!d->ran) {
+            d->ran = true;
+            d->prepare(m);
         }
-        // An active selection would be replaced by the insertion.
-        d->selected = m.doIsSelection();
-        if (d->selected) {
-            d->selection = m.doGetSelection();
-            d->selectionFlag = m.doIsColumnMode() ? ColumnText : StreamText;
-            m.doDeactivateSelection();
-        }
-        const CTextRange source = m.getOrderedRange(d->l1, d->c1, d->l2, d->c2, d->columnFlag);
-        if (!d->chooseOrder(m, source))
+        if (!d->insert)
             return;
-        std::wstring text = m.doGetText(source.start.line, source.start.column, source.end.line,
-                                        source.end.column, d->columnFlag);
-        if (d->columnFlag & ColumnText) {
-            // One row on a single line comes back without its line end.
-            if (source.start.line == source.end.line)
-                text += L'\n';
+        d->first()->Do();
+        try {
+            d->second()->Do();
+        } catch (...) {
+            // The second half took itself back; the first goes the same way.
+            d->first()->Undo();
+            throw;
         }
-        if (text.empty() || text == L"\n")
-            return;
-        d->insert = std::make_unique<CCmdInsertText>(d->edit, text, d->targetLine, d->targetColumn,
-                                                     d->columnFlag);
-        d->remove =
-            std::make_unique<CCmdDeleteText>(d->edit, source.start.line, source.start.column,
-                                             source.end.line, source.end.column, d->columnFlag, 0);
-    }
-    if (!d->insert)
-        return;
-    if (d->insertFirst) {
-        d->insert->Do();
-        d->remove->Do();
-    } else {
-        d->remove->Do();
-        d->insert->Do();
+    } catch (...) {
+        d->reselect(m);
+        throw;
     }
 }
 
@@ -129,18 +161,10 @@ void CCmdMoveText::Undo()
 {
     CCodeEditModel& m = *d->edit->getModel();
     if (d->insert) {
-        if (d->insertFirst) {
-            d->remove->Undo();
-            d->insert->Undo();
-        } else {
-            d->insert->Undo();
-            d->remove->Undo();
-        }
+        d->second()->Undo();
+        d->first()->Undo();
     }
-    if (d->selected) {
-        const CTextRange& s = d->selection;
-        m.doSelectText(s.start.line, s.start.column, s.end.line, s.end.column, d->selectionFlag, 0);
-    }
+    d->reselect(m);
 }
 
 std::string CCmdMoveText::Description() const

@@ -1,5 +1,6 @@
 #include "ce/model/commands/CTextChangeRecord.h"
 
+#include "ce/markers/CMarkers.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditModelInternals.h"
 #include "ce/model/LineNumbers.h"
@@ -15,6 +16,13 @@ CCodeEditModel::DeleteResult deleteRange(CCodeEditModel& model, const CTextRange
 {
     return model.doDeleteText(range.start.line, range.start.column, range.end.line,
                               range.end.column, columnFlag, 0);
+}
+
+// The hook of setStepHook; empty outside tests.
+std::function<void()>& stepHook()
+{
+    static std::function<void()> hook;
+    return hook;
 }
 
 } // namespace
@@ -44,6 +52,8 @@ void CTextChangeRecord::releaseNotifications(CCodeEditModel& model)
 
 void CTextChangeRecord::clear()
 {
+    m_removedMarkers.clear();
+    m_stepAt = 0;
     m_ran = false;
     m_noted = false;
     m_steps.clear();
@@ -107,8 +117,9 @@ void CTextChangeRecord::noteAfter(CCodeEditModel& model)
     // back with the text.
     if (selectionOffText(model))
         model.doDeactivateSelection();
-    m_noted = true;
     m_after = stateOf(model);
+    // A run that changed nothing leaves nothing for undo to restore.
+    m_noted = !m_steps.empty() || !(m_after == m_before);
 }
 
 CTextRange CTextChangeRecord::insert(CCodeEditModel& model, const std::wstring& text, unsigned line,
@@ -123,7 +134,7 @@ CTextRange CTextChangeRecord::insert(CCodeEditModel& model, const std::wstring& 
     if (text == L"\n" && !(columnFlag & ColumnText) && range.end.column > 1)
         step.text +=
             model.doGetText(range.end.line, 1, range.end.line, range.end.column, StreamText);
-    m_steps.push_back(std::move(step));
+    keep(std::move(step));
     return range;
 }
 
@@ -137,8 +148,7 @@ CTextRange CTextChangeRecord::insertTemplate(CCodeEditModel& model, const std::w
     // put back at its start repeats the insertion exactly.
     std::wstring text = model.doGetText(range.start.line, range.start.column, range.end.line,
                                         range.end.column, StreamText);
-    m_steps.push_back(
-        Step{true, range.start, range, std::move(text), StreamText, CTextRange(), {}});
+    keep(Step{true, range.start, range, std::move(text), StreamText, CTextRange(), {}});
     return range;
 }
 
@@ -194,7 +204,7 @@ CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigne
     model.doDeleteText(block.start.line, block.start.column, block.end.line, block.end.column,
                        columnFlag, 0);
     if (!step.pieces.empty())
-        m_steps.push_back(std::move(step));
+        keep(std::move(step));
     return block;
 }
 
@@ -211,7 +221,7 @@ CTextRange CTextChangeRecord::indent(CCodeEditModel& model, unsigned levels, uns
         // settings are then.
         const std::wstring text = model.doGetText(range.start.line, range.start.column,
                                                   range.end.line, range.end.column, StreamText);
-        m_steps.push_back(Step{true, range.start, range, text, StreamText, CTextRange(), {}});
+        keep(Step{true, range.start, range, text, StreamText, CTextRange(), {}});
     }
     model.doUpdate();
     return range;
@@ -231,7 +241,7 @@ CTextRange CTextChangeRecord::unindent(CCodeEditModel& model, unsigned levels, u
     const unsigned start = end - static_cast<unsigned>(removed.size());
     const CTextRange range(line, start, line, end);
     if (!removed.empty())
-        m_steps.push_back(Step{false, range.start, range, removed, StreamText, CTextRange(), {}});
+        keep(Step{false, range.start, range, removed, StreamText, CTextRange(), {}});
     model.doUpdate();
     return range;
 }
@@ -240,13 +250,33 @@ void CTextChangeRecord::keepDeletion(CCodeEditModel::DeleteResult&& result, int 
 {
     const CTextRange& fill = result.first.first;
     if (!result.second.empty() || !fill.isEmpty())
-        m_steps.push_back(Step{false,
-                               result.first.second.start,
-                               result.first.second,
-                               std::move(result.second),
-                               columnFlag,
-                               fill,
-                               {}});
+        keep(Step{false,
+                  result.first.second.start,
+                  result.first.second,
+                  std::move(result.second),
+                  columnFlag,
+                  fill,
+                  {}});
+}
+
+void CTextChangeRecord::keep(Step&& step)
+{
+    m_steps.push_back(std::move(step));
+    m_stepAt = m_steps.size();
+    if (stepHook())
+        stepHook()();
+}
+
+void CTextChangeRecord::setStepHook(std::function<void()> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void CTextChangeRecord::takeBack(CCodeEditModel& model)
+{
+    revertSteps(model);
+    restore(model, m_before);
+    clear();
 }
 
 // A deleted stream text is held once: by the record while the deletion is
@@ -264,27 +294,60 @@ void CTextChangeRecord::revert(CCodeEditModel& model)
                 restore(model, m_before);
             return;
         }
-        AutoIndentOff plain(model);
-        for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
-            if (step->inserted) {
-                deleteRange(model, step->range, step->columnFlag);
-                model.doUpdate();
-            } else if (step->columnFlag & ColumnText) {
-                for (const auto& piece : step->pieces)
-                    model.doInsertText(piece.second, piece.first.line, piece.first.column,
-                                       StreamText);
-            } else {
-                // Refused before the text leaves the record.
-                checkLine(step->range.start.line, model.doGetLinesCount());
-                model.doInsertText(std::move(step->text), step->range.start.line,
-                                   step->range.start.column, step->columnFlag);
-                step->text.clear();
-                if (!step->fill.isEmpty())
-                    deleteRange(model, step->fill, StreamText);
-            }
-        }
+        revertSteps(model);
         restore(model, m_before);
     });
+}
+
+CTextChangeRecord::MarkersKept::MarkersKept(CCodeEditModel& model, CTextChangeRecord& record)
+    : m_model(model), m_record(record)
+{
+    m_model.getMarkers().registerObserver(this);
+}
+
+CTextChangeRecord::MarkersKept::~MarkersKept()
+{
+    m_model.getMarkers().uregisterObserver(this);
+}
+
+void CTextChangeRecord::MarkersKept::notifyBeforeRemoveMarker(CMarker* marker)
+{
+    m_record.m_removedMarkers.emplace_back(m_record.m_stepAt, marker->clone());
+}
+
+void CTextChangeRecord::giveBackMarkers(CCodeEditModel& model, std::size_t step)
+{
+    for (auto& removed : m_removedMarkers)
+        if (removed.first == step && removed.second)
+            model.getMarkers().add(removed.second.release());
+}
+
+void CTextChangeRecord::revertSteps(CCodeEditModel& model)
+{
+    AutoIndentOff plain(model);
+    // A marker that went with its line comes back once the step that took
+    // the line is reverted: its line number is right from then on. (One
+    // that went during a step that failed comes back first.)
+    giveBackMarkers(model, m_steps.size());
+    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
+        if (step->inserted) {
+            deleteRange(model, step->range, step->columnFlag);
+            model.doUpdate();
+        } else if (step->columnFlag & ColumnText) {
+            for (const auto& piece : step->pieces)
+                model.doInsertText(piece.second, piece.first.line, piece.first.column, StreamText);
+        } else {
+            // Refused before the text leaves the record.
+            checkLine(step->range.start.line, model.doGetLinesCount());
+            model.doInsertText(std::move(step->text), step->range.start.line,
+                               step->range.start.column, step->columnFlag);
+            step->text.clear();
+            if (!step->fill.isEmpty())
+                deleteRange(model, step->fill, StreamText);
+        }
+        giveBackMarkers(model, static_cast<std::size_t>(m_steps.rend() - step) - 1);
+    }
+    m_removedMarkers.clear();
 }
 
 void CTextChangeRecord::replay(CCodeEditModel& model)
@@ -296,7 +359,10 @@ void CTextChangeRecord::replay(CCodeEditModel& model)
             return;
         }
         AutoIndentOff plain(model);
-        for (Step& step : m_steps) {
+        m_removedMarkers.clear();
+        MarkersKept kept(model, *this);
+        for (m_stepAt = 0; m_stepAt < m_steps.size(); ++m_stepAt) {
+            Step& step = m_steps[m_stepAt];
             if (step.inserted) {
                 model.doInsertText(step.text, step.at.line, step.at.column, step.columnFlag);
             } else if (step.columnFlag & ColumnText) {

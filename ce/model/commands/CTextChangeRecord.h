@@ -3,12 +3,18 @@
 // after, and every insertion and deletion in the order they happened, each
 // with its range, text, column flag and the fill characters the deletion
 // added. Commands choose their ranges; they all change text through here.
+// A change that fails part way is taken back here too, and an undo gives
+// back the markers that went with deleted lines.
 #pragma once
 
+#include "ce/markers/CMarker.h"
+#include "ce/markers/CMarkersObserver.h"
 #include "ce/model/EditCodes.h"
 #include "ce/text/CPositionInText.h"
 #include "ce/text/CTextRange.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +30,8 @@ public:
     void clear();
     bool isEmpty() const { return m_steps.empty(); }
 
-    // Notes the cursor and the selection as they stand before the change.
-    void noteBefore(CCodeEditModel& model);
-    // Notes the cursor and the selection as the change leaves them.
+    // Notes the cursor and the selection as a step added after the run
+    // (a merged keystroke) leaves them.
     void noteAfter(CCodeEditModel& model);
 
     // Inserts text (doInsertText) and records it; returns the inserted range.
@@ -56,6 +61,9 @@ public:
     // The first call notes the state before, runs `change` (which chooses
     // its ranges and changes the text through this record) and notes the
     // state after; every later call replays exactly that first run.
+    // A change that fails part way is taken back before the error goes on:
+    // its steps reverted, the cursor and the selection as before, the
+    // record empty again.
     template <class Change> void run(CCodeEditModel& model, Change&& change)
     {
         if (m_ran) {
@@ -65,7 +73,13 @@ public:
         m_ran = true;
         held(model, [&] {
             noteBefore(model);
-            change();
+            try {
+                MarkersKept kept(model, *this);
+                change();
+            } catch (...) {
+                takeBack(model);
+                throw;
+            }
             noteAfter(model);
         });
     }
@@ -74,6 +88,10 @@ public:
     void revert(CCodeEditModel& model);
     // Redo: every step again as it first ran, then the state after.
     void replay(CCodeEditModel& model);
+
+    // For tests: called after every step a change keeps, so that a hook
+    // that throws makes the change fail there. Null removes it.
+    static void setStepHook(std::function<void()> hook);
 
     // While it lives, text goes in exactly as given: a line end gains no
     // blanks from auto-indent.
@@ -107,12 +125,34 @@ private:
     static void holdNotifications(CCodeEditModel& model);
     static void releaseNotifications(CCodeEditModel& model);
 
+    // While it lives, keeps a copy of every marker that the text changes
+    // take with their lines, with the step that took it.
+    class MarkersKept : public CMarkersObserver
+    {
+    public:
+        MarkersKept(CCodeEditModel& model, CTextChangeRecord& record);
+        ~MarkersKept() override;
+        MarkersKept(const MarkersKept&) = delete;
+        MarkersKept& operator=(const MarkersKept&) = delete;
+        void notifyBeforeRemoveMarker(CMarker* marker) override;
+
+    private:
+        CCodeEditModel& m_model;
+        CTextChangeRecord& m_record;
+    };
+
     struct State
     {
         CPositionInText cursor;
         bool selected = false;
         CTextRange selection{1, 1, 1, 1};
         int selectionFlag = 0;
+
+        bool operator==(const State& o) const
+        {
+            return cursor == o.cursor && selected == o.selected && selection == o.selection &&
+                   selectionFlag == o.selectionFlag;
+        }
     };
     struct Step
     {
@@ -128,16 +168,29 @@ private:
         std::vector<std::pair<CPositionInText, std::wstring>> pieces;
     };
 
+    void noteBefore(CCodeEditModel& model);
+    // Reverts the steps of a run that failed and forgets them.
+    void takeBack(CCodeEditModel& model);
+    void revertSteps(CCodeEditModel& model);
+    // Puts back the markers that the step took.
+    void giveBackMarkers(CCodeEditModel& model, std::size_t step);
+    void keep(Step&& step);
     void keepDeletion(std::pair<std::pair<CTextRange, CTextRange>, std::wstring>&& result,
                       int columnFlag);
     static State stateOf(CCodeEditModel& model);
     static void restore(CCodeEditModel& model, const State& state);
 
     std::vector<Step> m_steps;
+    // The markers that the last run or replay took with their lines, each
+    // with the step that took it; an undo gives them back.
+    std::vector<std::pair<std::size_t, std::unique_ptr<CMarker>>> m_removedMarkers;
+    std::size_t m_stepAt = 0; // the step that a run or replay is taking
     State m_before;
     State m_after;
     bool m_ran = false;
-    bool m_noted = false; // a run noted its states before and after
+    // A run noted its states before and after, and they differ or the
+    // text changed.
+    bool m_noted = false;
 };
 
 } // namespace ce

@@ -88,26 +88,26 @@ void CCmdChangeCaseText::Do()
 
     // Line by line, only what changes: the lines stay, and so do the
     // selection and whatever is attached to them.
-    d->record.noteBefore(m);
-    for (unsigned line = r.start.line; line <= r.end.line; ++line) {
-        unsigned from, to;
-        if (mode & ColumnText) {
-            from = m.doCharacter2character(r.start.line, r.start.column, line);
-            to = m.doCharacter2character(r.end.line, r.end.column, line);
-            if (to < from)
-                std::swap(from, to);
-        } else {
-            from = line == r.start.line ? r.start.column : 1;
-            to = line == r.end.line ? r.end.column : ~0u;
+    d->record.run(m, [&] {
+        for (unsigned line = r.start.line; line <= r.end.line; ++line) {
+            unsigned from, to;
+            if (mode & ColumnText) {
+                from = m.doCharacter2character(r.start.line, r.start.column, line);
+                to = m.doCharacter2character(r.end.line, r.end.column, line);
+                if (to < from)
+                    std::swap(from, to);
+            } else {
+                from = line == r.start.line ? r.start.column : 1;
+                to = line == r.end.line ? r.end.column : ~0u;
+            }
+            d->changeLine(m, line, from, to);
         }
-        d->changeLine(m, line, from, to);
-    }
-    if (d->record.isEmpty())
-        return;
-    if (mode & ColumnText)
-        m.doMoveTextCursor(r.start.line, r.start.column, MoveToPosition);
-    m.doUpdate();
-    d->record.noteAfter(m);
+        if (d->record.isEmpty())
+            return;
+        if (mode & ColumnText)
+            m.doMoveTextCursor(r.start.line, r.start.column, MoveToPosition);
+        m.doUpdate();
+    });
 }
 
 void CCmdChangeCaseText::Undo()

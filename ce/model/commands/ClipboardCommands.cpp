@@ -164,16 +164,16 @@ void CCmdCutText::Do()
         return;
     putPayload(m, text, source.columnFlag);
 
-    d->record.noteBefore(m);
-    const CTextRange& r = source.range;
-    const CTextRange removed = d->record.remove(m, r.start.line, r.start.column, r.end.line,
-                                                r.end.column, source.columnFlag, 0);
-    // Hands the setting to the cursor again: a column selection may have
-    // let it go past line ends.
-    m.doSetVirtualSpaces(m.doIsVirtualSpaces());
-    m.doDeactivateSelection();
-    m.doMoveTextCursor(removed.start.line, removed.start.column, MoveToPosition);
-    d->record.noteAfter(m);
+    d->record.run(m, [&] {
+        const CTextRange& r = source.range;
+        const CTextRange removed = d->record.remove(m, r.start.line, r.start.column, r.end.line,
+                                                    r.end.column, source.columnFlag, 0);
+        // Hands the setting to the cursor again: a column selection may have
+        // let it go past line ends.
+        m.doSetVirtualSpaces(m.doIsVirtualSpaces());
+        m.doDeactivateSelection();
+        m.doMoveTextCursor(removed.start.line, removed.start.column, MoveToPosition);
+    });
 }
 
 void CCmdCutText::Undo()

@@ -39,14 +39,14 @@ void CCmdInsertTemplate::Do()
         return;
     }
     d->ran = true;
-    d->record.noteBefore(model);
-    if (d->line == 0 || d->column == 0) {
-        const CPositionInText at = model.doGetTextCursorPosition();
-        d->line = at.line;
-        d->column = at.column;
-    }
-    d->record.insertTemplate(model, d->name, d->line, d->column);
-    d->record.noteAfter(model);
+    d->record.run(model, [&] {
+        if (d->line == 0 || d->column == 0) {
+            const CPositionInText at = model.doGetTextCursorPosition();
+            d->line = at.line;
+            d->column = at.column;
+        }
+        d->record.insertTemplate(model, d->name, d->line, d->column);
+    });
 }
 
 void CCmdInsertTemplate::Undo()

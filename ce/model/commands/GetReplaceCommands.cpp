@@ -56,17 +56,17 @@ void CCmdReplaceSelection::Do()
     d->ran = true;
     if (!m.doIsSelection())
         return;
-    d->record.noteBefore(m);
-    const CTextRange s = m.doGetSelection();
-    const int columnFlag = m.doIsColumnMode() ? ColumnText : StreamText;
-    const CTextRange removed =
-        d->record.remove(m, s.start.line, s.start.column, s.end.line, s.end.column, columnFlag, 0);
-    m.doDeactivateSelection();
-    const CTextRange inserted =
-        d->record.insert(m, d->replacement, removed.start.line, removed.start.column, StreamText);
-    const CPositionInText end = d->replacement.empty() ? removed.start : inserted.end;
-    m.doMoveTextCursor(end.line, end.column, MoveToPosition);
-    d->record.noteAfter(m);
+    d->record.run(m, [&] {
+        const CTextRange s = m.doGetSelection();
+        const int columnFlag = m.doIsColumnMode() ? ColumnText : StreamText;
+        const CTextRange removed = d->record.remove(m, s.start.line, s.start.column, s.end.line,
+                                                    s.end.column, columnFlag, 0);
+        m.doDeactivateSelection();
+        const CTextRange inserted = d->record.insert(m, d->replacement, removed.start.line,
+                                                     removed.start.column, StreamText);
+        const CPositionInText end = d->replacement.empty() ? removed.start : inserted.end;
+        m.doMoveTextCursor(end.line, end.column, MoveToPosition);
+    });
 }
 
 void CCmdReplaceSelection::Undo()

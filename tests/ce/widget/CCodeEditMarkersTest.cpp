@@ -99,6 +99,34 @@ TEST_F(MarkerEdit, MarkerCommandsRunInReadOnlyModeAndUndoPassesOverThem)
     EXPECT_NE(nullptr, markers().find(ce::MARKER_BREAKPOINT, 4));
 }
 
+// A deletion takes the markers of the lines it removes; its undo gives them
+// back on their lines with their properties, and a redo takes them again.
+TEST_F(MarkerEdit, UndoGivesBackTheMarkersOfDeletedLines)
+{
+    edit.insertBookmark(3, "tip");
+    edit.insertBreakpoint(3, "", ce::BREAKPOINT_DISABLED);
+    edit.insertBookmark(6, "");
+    const auto lines = [&] {
+        std::vector<std::string> found;
+        for (unsigned line = 1; line <= edit.getModel()->doGetLinesCount(); ++line)
+            for (const CMarker* m : markers().getMarkersAt(line))
+                found.push_back(m->getType().getName() + " " + std::to_string(line) + " " +
+                                m->getString(ce::PROPERTY_TOOLTIP, "") +
+                                (m->getBool(ce::PROPERTY_DISABLED, false) ? " disabled" : ""));
+        return found;
+    };
+    const std::vector<std::string> before = lines();
+
+    edit.deleteText(2, 2, 4, 2); // lines 3 and 4 go
+    EXPECT_EQ((std::vector<std::string>{"BOOKMARK 4 "}), lines());
+    edit.Undo();
+    EXPECT_EQ(before, lines());
+    edit.Redo();
+    EXPECT_EQ((std::vector<std::string>{"BOOKMARK 4 "}), lines());
+    edit.Undo();
+    EXPECT_EQ(before, lines());
+}
+
 TEST_F(MarkerEdit, ToggleBookmarkOnTheCursorLineOrAGivenLine)
 {
     edit.toggleBookmark(0);
