@@ -122,6 +122,7 @@ struct CSyntaxHighlighter::Impl
         CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
         const CSyntaxRule* wordRule = nullptr; // its \w decides word context
         bool startsAtSearch = false;           // every match starts where its search does
+        bool ascii = false; // a rule searched alone, with an expression for ASCII lines
     };
 
     CSyntaxHighlighter* owner;
@@ -146,6 +147,7 @@ struct CSyntaxHighlighter::Impl
     std::vector<std::pair<wchar_t, wchar_t>> regionFirsts;
 
     bool anyStartsAtSearch = false;
+    bool anyAscii = false; // some search has an expression for ASCII lines
 
     // Scratch space of one call.
     // Just past the line's last line separator (0 when it has none): from
@@ -184,6 +186,8 @@ struct CSyntaxHighlighter::Impl
                        bool anchored, Hit& hit) const;
     bool nextHit(const Source& source, Hit& hit, const std::wstring& text, std::size_t column);
     bool noRegionStarts(const std::wstring& text, std::size_t column) const;
+    unsigned regionEnd(const CSyntaxRegionRule* region, const std::wstring& text,
+                       std::size_t column) const;
     int run(const std::wstring& text, int state, CRichString::Runs* runs);
 };
 
@@ -201,55 +205,7 @@ struct CSyntaxHighlighter::Impl::Combined
     CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
     // The same expression for lines of ASCII text, compiled for bytes (its
     // bracket sets are then tables instead of lists), or null.
-    std::unique_ptr<boost::regex> ascii;
-
-    // Where this returns true, a line of ASCII text gets the same match
-    // from both expressions: the pattern is ASCII and names no character
-    // beyond it (no numeric escapes, collating elements or equivalence
-    // classes), and the byte traits fold and classify every ASCII character
-    // as the wide traits do.
-    static bool isAsciiSafe(const std::wstring& pattern, const WideRegex& wide)
-    {
-        for (std::size_t i = 0; i < pattern.size(); ++i) {
-            const wchar_t c = pattern[i];
-            if (c <= 0 || c >= 128)
-                return false;
-            const wchar_t next = i + 1 < pattern.size() ? pattern[i + 1] : L'\0';
-            if (c == L'\\') {
-                if (next == L'x' || next == L'0' || next == L'N' || next == L'o')
-                    return false;
-                ++i;
-            } else if (c == L'[' && (next == L'.' || next == L'=')) {
-                return false;
-            }
-        }
-        const boost::regex_traits<char> bytes;
-        const CWideRegexTraits& wideTraits = wide.get_traits();
-        static const char* const classes[] = {
-            "alnum", "alpha", "blank", "cntrl", "digit",  "graph", "lower",
-            "print", "punct", "space", "upper", "xdigit", "w",     "s",
-            "d",     "l",     "u",     "h",     "v",      "word",  "unicode"};
-        for (int c = 1; c < 128; ++c) {
-            const char b = static_cast<char>(c);
-            const wchar_t w = static_cast<wchar_t>(c);
-            if (static_cast<wchar_t>(static_cast<unsigned char>(bytes.translate_nocase(b))) !=
-                    wideTraits.translate_nocase(w) ||
-                static_cast<wchar_t>(static_cast<unsigned char>(bytes.tolower(b))) !=
-                    wideTraits.tolower(w) ||
-                static_cast<wchar_t>(static_cast<unsigned char>(bytes.toupper(b))) !=
-                    wideTraits.toupper(w))
-                return false;
-            for (const char* name : classes) {
-                const std::string n(name);
-                const std::wstring wn(n.begin(), n.end());
-                if (bytes.isctype(b, bytes.lookup_classname(n.data(), n.data() + n.size())) !=
-                    wideTraits.isctype(
-                        w, wideTraits.lookup_classname(wn.data(), wn.data() + wn.size())))
-                    return false;
-            }
-        }
-        return true;
-    }
+    std::unique_ptr<const boost::regex> ascii;
 };
 
 // Keyword rules that scan words, scanned together: the line's words are
@@ -416,8 +372,18 @@ Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::ws
     try {
         if (!source.combined) {
             hit.rule = source.rule;
-            return rules[source.rule]->search(text.data(), text.size(), from, anchored, hit.start,
-                                              hit.end)
+            const CSyntaxRule& rule = *rules[source.rule];
+            if (source.ascii && asciiLine) {
+                try {
+                    return rule.searchAscii(asciiText.data(), text.size(), from, anchored,
+                                            hit.start, hit.end)
+                               ? Hit::Found
+                               : Hit::None;
+                } catch (const std::runtime_error&) {
+                    // too complex: the wide search decides
+                }
+            }
+            return rule.search(text.data(), text.size(), from, anchored, hit.start, hit.end)
                        ? Hit::Found
                        : Hit::None;
         }
@@ -557,19 +523,8 @@ void CSyntaxHighlighter::Impl::buildSources()
         }
         if (c->regex.mark_count() + 1 != group)
             continue;
-        if (Combined::isAsciiSafe(pattern, c->regex)) {
-            try {
-                const std::string bytes(pattern.begin(), pattern.end());
-                boost::regex_constants::syntax_option_type flags = boost::regex_constants::perl;
-                if (rules[members.front()]->isIgnoreCase())
-                    flags |= boost::regex_constants::icase;
-                c->ascii = std::make_unique<boost::regex>(bytes, flags);
-                if (c->ascii->mark_count() != c->regex.mark_count())
-                    c->ascii.reset();
-            } catch (const std::exception&) {
-                c->ascii.reset(); // the wide expression serves every line
-            }
-        }
+        c->ascii =
+            CSyntaxRule::compileAscii(pattern, rules[members.front()]->isIgnoreCase(), c->regex);
         c->members = members;
         Source source;
         source.combined = c.get();
@@ -608,11 +563,20 @@ void CSyntaxHighlighter::Impl::buildSources()
             source.wordRule = rules[i].get();
             source.group = groupOf[i];
             source.startsAtSearch = rules[i]->startsAtSearch();
+            const auto* keywordRule = dynamic_cast<const CSyntaxKeywordRule*>(rules[i].get());
+            source.ascii = rules[i]->getAsciiRegex() && !(keywordRule && keywordRule->isWordScan());
             sources.push_back(source);
         }
     }
     anyStartsAtSearch = std::any_of(sources.begin(), sources.end(),
                                     [](const Source& source) { return source.startsAtSearch; });
+    anyAscii = std::any_of(sources.begin(), sources.end(),
+                           [](const Source& source) {
+                               return source.ascii || (source.combined && source.combined->ascii);
+                           }) ||
+               std::any_of(regions.begin(), regions.end(), [](const CSyntaxRegionRule* region) {
+                   return region && region->getAsciiEndRegex();
+               });
     sourcesBuilt = true;
 }
 
@@ -642,6 +606,26 @@ bool CSyntaxHighlighter::Impl::noRegionStarts(const std::wstring& text, std::siz
     return true;
 }
 
+// The length of a region's end in text[column, ...), as findRegionEnd gives
+// it, searched in the line's bytes where it is ASCII.
+unsigned CSyntaxHighlighter::Impl::regionEnd(const CSyntaxRegionRule* region,
+                                             const std::wstring& text, std::size_t column) const
+{
+    const boost::regex* ascii = region->getAsciiEndRegex();
+    if (ascii && asciiLine) {
+        thread_local boost::match_results<const char*> match;
+        const char* first = asciiText.data() + column;
+        try {
+            if (!boost::regex_search(first, asciiText.data() + text.size(), match, *ascii))
+                return 0;
+            return static_cast<unsigned>(match[0].second - first);
+        } catch (const std::runtime_error&) {
+            // too complex: the wide search decides
+        }
+    }
+    return owner->findRegionEnd(region, text.data() + column, text.data() + text.size());
+}
+
 int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichString::Runs* runs)
 {
     const std::size_t length = text.size();
@@ -654,12 +638,21 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
         runs->emplace_back(static_cast<unsigned>(count), style);
     };
 
+    if (!sourcesBuilt)
+        buildSources();
+    asciiLine = anyAscii && std::all_of(text.begin(), text.end(),
+                                        [](wchar_t c) { return static_cast<unsigned>(c) < 128; });
+    if (asciiLine) {
+        asciiText.resize(length);
+        for (std::size_t i = 0; i < length; ++i)
+            asciiText[i] = static_cast<char>(text[i]);
+    }
+
     std::size_t column = 0;
     // A region left open by the previous line; a state that names no region
     // rule (the rules changed since it was stored) counts as no region.
     if (state >= 0 && static_cast<std::size_t>(state) < rules.size() && regions[state]) {
-        const unsigned end =
-            owner->findRegionEnd(regions[state], text.data(), text.data() + length);
+        const unsigned end = regionEnd(regions[state], text, 0);
         if (end == 0) {
             if (runs)
                 append(length, styleOf(state));
@@ -671,8 +664,6 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     }
 
     int result = CRichString::StateNoRegion;
-    if (!sourcesBuilt)
-        buildSources();
     // State only: the rules matter only where a region may open.
     if (!runs && noRegionStarts(text, column))
         return result;
@@ -686,14 +677,6 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
                 break;
             }
         }
-    }
-    asciiLine = !combined.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
-        return static_cast<unsigned>(c) < 128;
-    });
-    if (asciiLine) {
-        asciiText.resize(length);
-        for (std::size_t i = 0; i < length; ++i)
-            asciiText[i] = static_cast<char>(text[i]);
     }
     bool groupFailed = false;
     while (column < length) {
@@ -726,8 +709,7 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
             continue;
         }
         column = hit.end;
-        const unsigned end =
-            owner->findRegionEnd(region, text.data() + column, text.data() + length);
+        const unsigned end = regionEnd(region, text, column);
         if (end > 0) {
             if (runs)
                 append(hit.end - hit.start + end, styleOf(hit.rule));

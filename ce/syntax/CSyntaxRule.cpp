@@ -123,6 +123,7 @@ CSyntaxRule::CSyntaxRule(const std::wstring& styleName, const std::wstring& patt
     m_wordMask = m_regex.get_traits().lookup_classname(&w, &w + 1);
     for (unsigned c = 0; c < m_wordChars.size(); ++c)
         m_wordChars[c] = isWordCharSlow(static_cast<wchar_t>(c));
+    m_asciiRegex = compileAscii(pattern, ignoreCase, m_regex);
 }
 
 CSyntaxRule::~CSyntaxRule() = default;
@@ -133,6 +134,68 @@ WideRegex CSyntaxRule::compile(const std::wstring& pattern, bool ignoreCase)
     if (ignoreCase)
         flags |= boost::regex_constants::icase;
     return WideRegex(pattern, flags);
+}
+
+std::unique_ptr<const boost::regex>
+CSyntaxRule::compileAscii(const std::wstring& pattern, bool ignoreCase, const WideRegex& wide)
+{
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const wchar_t c = pattern[i];
+        if (c <= 0 || c >= 128)
+            return nullptr;
+        const wchar_t next = i + 1 < pattern.size() ? pattern[i + 1] : L'\0';
+        if (c == L'\\') {
+            if (next == L'x' || next == L'0' || next == L'N' || next == L'o' || next == L'p' ||
+                next == L'P')
+                return nullptr;
+            ++i;
+        } else if (c == L'[' && (next == L'.' || next == L'=')) {
+            return nullptr;
+        }
+    }
+    // The traits are the same for every expression: compared once.
+    static const bool sameTraits = [&wide] {
+        const boost::regex_traits<char> bytes;
+        const CWideRegexTraits& wideTraits = wide.get_traits();
+        static const char* const classes[] = {
+            "alnum", "alpha", "blank", "cntrl", "digit",  "graph", "lower",
+            "print", "punct", "space", "upper", "xdigit", "w",     "s",
+            "d",     "l",     "u",     "h",     "v",      "word",  "unicode"};
+        for (int c = 1; c < 128; ++c) {
+            const char b = static_cast<char>(c);
+            const wchar_t w = static_cast<wchar_t>(c);
+            if (static_cast<wchar_t>(static_cast<unsigned char>(bytes.translate_nocase(b))) !=
+                    wideTraits.translate_nocase(w) ||
+                static_cast<wchar_t>(static_cast<unsigned char>(bytes.tolower(b))) !=
+                    wideTraits.tolower(w) ||
+                static_cast<wchar_t>(static_cast<unsigned char>(bytes.toupper(b))) !=
+                    wideTraits.toupper(w))
+                return false;
+            for (const char* name : classes) {
+                const std::string n(name);
+                const std::wstring wn(n.begin(), n.end());
+                if (bytes.isctype(b, bytes.lookup_classname(n.data(), n.data() + n.size())) !=
+                    wideTraits.isctype(
+                        w, wideTraits.lookup_classname(wn.data(), wn.data() + wn.size())))
+                    return false;
+            }
+        }
+        return true;
+    }();
+    if (!sameTraits)
+        return nullptr;
+    try {
+        boost::regex_constants::syntax_option_type flags = boost::regex_constants::perl;
+        if (ignoreCase)
+            flags |= boost::regex_constants::icase;
+        auto ascii = std::make_unique<const boost::regex>(
+            std::string(pattern.begin(), pattern.end()), flags);
+        if (ascii->mark_count() != wide.mark_count())
+            return nullptr;
+        return ascii;
+    } catch (const std::exception&) {
+        return nullptr; // the wide expression serves every line
+    }
 }
 
 bool CSyntaxRule::isWordCharSlow(wchar_t c) const
@@ -153,6 +216,26 @@ bool CSyntaxRule::search(const wchar_t* text, std::size_t length, std::size_t fr
     const bool found =
         m_seesLine ? boost::regex_search(text + from, text + length, match, m_regex, flags, text)
                    : boost::regex_search(text + from, text + length, match, m_regex, flags);
+    if (!found)
+        return false;
+    matchStart = static_cast<std::size_t>(match[0].first - text);
+    matchEnd = static_cast<std::size_t>(match[0].second - text);
+    return true;
+}
+
+bool CSyntaxRule::searchAscii(const char* text, std::size_t length, std::size_t from, bool anchored,
+                              std::size_t& matchStart, std::size_t& matchEnd) const
+{
+    thread_local boost::match_results<const char*> match;
+    boost::regex_constants::match_flag_type flags = m_flags;
+    if (anchored)
+        flags |= boost::regex_constants::match_continuous;
+    if (from > length)
+        return false;
+    const bool found =
+        m_seesLine
+            ? boost::regex_search(text + from, text + length, match, *m_asciiRegex, flags, text)
+            : boost::regex_search(text + from, text + length, match, *m_asciiRegex, flags);
     if (!found)
         return false;
     matchStart = static_cast<std::size_t>(match[0].first - text);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace ce {
@@ -49,6 +50,13 @@ public:
     virtual bool search(const wchar_t* text, std::size_t length, std::size_t from, bool anchored,
                         std::size_t& matchStart, std::size_t& matchEnd) const;
 
+    // The expression compiled for lines of ASCII text, in bytes (its bracket
+    // sets are then tables instead of lists), or null (see compileAscii).
+    const boost::regex* getAsciiRegex() const { return m_asciiRegex.get(); }
+    // As search, on a line of ASCII text in bytes; needs getAsciiRegex().
+    bool searchAscii(const char* text, std::size_t length, std::size_t from, bool anchored,
+                     std::size_t& matchStart, std::size_t& matchEnd) const;
+
     StartContext getStartContext() const { return m_startContext; }
     bool seesLine() const { return m_seesLine; }
     bool startsAtSearch() const { return m_startsAtSearch; }
@@ -64,6 +72,13 @@ public:
     // The one way rules compile their expressions: Perl syntax, optionally
     // case-insensitive.
     static WideRegex compile(const std::wstring& pattern, bool ignoreCase);
+    // The pattern compiled for bytes, where a line of ASCII text gets the
+    // same matches (and groups) from it as from `wide`: the pattern is ASCII
+    // and names no character beyond it (no numeric escapes, collating
+    // elements or equivalence classes), and the byte traits fold and
+    // classify every ASCII character as the wide traits do. Null otherwise.
+    static std::unique_ptr<const boost::regex> compileAscii(const std::wstring& pattern,
+                                                            bool ignoreCase, const WideRegex& wide);
     static StartContext classify(const std::wstring& pattern);
     // Whether a pattern looks behind its match (a lookbehind, or \A). Such
     // a rule sees the whole line: its lookbehinds, anchors and word tests
@@ -83,6 +98,7 @@ private:
     const std::wstring m_styleName;
     const std::wstring m_pattern;
     const WideRegex m_regex;
+    std::unique_ptr<const boost::regex> m_asciiRegex;
     const bool m_ignoreCase;
     bool m_singleLine;
     unsigned m_index = 0;
