@@ -373,21 +373,50 @@ Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::ws
         if (!source.combined) {
             hit.rule = source.rule;
             const CSyntaxRule& rule = *rules[source.rule];
-            if (source.ascii && asciiLine) {
-                try {
-                    return rule.searchAscii(asciiText.data(), text.size(), from, anchored,
-                                            hit.start, hit.end)
-                               ? Hit::Found
-                               : Hit::None;
-                } catch (const std::runtime_error&) {
-                    // too complex: the wide search decides
+            const auto searchFrom = [&](std::size_t column, bool continuous) {
+                if (source.ascii && asciiLine) {
+                    try {
+                        return rule.searchAscii(asciiText.data(), text.size(), column, continuous,
+                                                hit.start, hit.end)
+                                   ? Hit::Found
+                                   : Hit::None;
+                    } catch (const std::runtime_error&) {
+                        // too complex: the wide search decides
+                    }
                 }
+                return rule.search(text.data(), text.size(), column, continuous, hit.start, hit.end)
+                           ? Hit::Found
+                           : Hit::None;
+            };
+            if (anchored)
+                return rule.mayStartAt(text.data(), text.size(), from) ? searchFrom(from, true)
+                                                                       : Hit::None;
+            // A rule that looks behind first is tried where it may start
+            // only (the matcher would try every column); its matches do not
+            // depend on where a search starts, so the first column that
+            // matches gives the search's hit.
+            if (rule.looksBehindFirst() && source.context == CSyntaxRule::ContextFree) {
+                for (std::size_t column = from; column < text.size(); ++column) {
+                    if (!rule.mayStartAt(text.data(), text.size(), column))
+                        continue;
+                    const Hit::Status status = searchFrom(column, true);
+                    if (status == Hit::Found)
+                        return status;
+                }
+                return Hit::None;
             }
-            return rule.search(text.data(), text.size(), from, anchored, hit.start, hit.end)
-                       ? Hit::Found
-                       : Hit::None;
+            return searchFrom(from, false);
         }
         const Combined& c = *source.combined;
+        // The group's members never match an empty text: a column that no
+        // match can begin with gives no hit there.
+        if (anchored && !c.regex.can_be_null()) {
+            if (from >= text.size())
+                return Hit::None;
+            const auto first = static_cast<unsigned>(text[from]);
+            if (first < 256 && (c.regex.get_map()[first] & 3) == 0)
+                return Hit::None;
+        }
         boost::regex_constants::match_flag_type flags = boost::regex_constants::match_not_null;
         if (anchored)
             flags |= boost::regex_constants::match_continuous;

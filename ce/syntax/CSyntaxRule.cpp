@@ -1,6 +1,7 @@
 #include "ce/syntax/CSyntaxRule.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace ce {
 
@@ -108,6 +109,53 @@ bool anchoredAlternatives(const std::wstring& p, std::size_t first, std::size_t 
     }
 }
 
+bool isLookbehind(const std::wstring& p, std::size_t i)
+{
+    return i + 3 < p.size() && p[i] == L'(' && p[i + 1] == L'?' && p[i + 2] == L'<' &&
+           (p[i + 3] == L'=' || p[i + 3] == L'!');
+}
+
+// Whether p[first, last) is one atom that stands for exactly one character:
+// a bracket expression, a character escape or class, or a plain character.
+bool isOneCharacter(const std::wstring& p, std::size_t first, std::size_t last)
+{
+    if (first >= last || atomEnd(p, first) != last)
+        return false;
+    const wchar_t c = p[first];
+    if (c == L'\\')
+        return !std::wcschr(L"AbBGzZ<>`'K0123456789gkQEpPxNocRX", p[first + 1]);
+    return !std::wcschr(L"()|^$*+?{", c);
+}
+
+// The characters a one-character atom stands for, added to `set`.
+bool addCharacters(const std::wstring& atom, bool ignoreCase, std::array<bool, 256>& set)
+{
+    try {
+        const WideRegex regex = CSyntaxRule::compile(atom, ignoreCase);
+        if (regex.can_be_null())
+            return false;
+        const unsigned char* map = regex.get_map();
+        for (unsigned c = 0; c < set.size(); ++c)
+            set[c] = set[c] || (map[c] & 3) != 0;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool hasBackReference(const std::wstring& p)
+{
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        if (p[i] != L'\\')
+            continue;
+        const wchar_t e = p[i + 1];
+        if ((e >= L'1' && e <= L'9') || e == L'g' || e == L'k')
+            return true;
+        ++i;
+    }
+    return false;
+}
+
 } // namespace
 
 CSyntaxRule::CSyntaxRule(const std::wstring& styleName, const std::wstring& pattern,
@@ -124,6 +172,96 @@ CSyntaxRule::CSyntaxRule(const std::wstring& styleName, const std::wstring& patt
     for (unsigned c = 0; c < m_wordChars.size(); ++c)
         m_wordChars[c] = isWordCharSlow(static_cast<wchar_t>(c));
     m_asciiRegex = compileAscii(pattern, ignoreCase, m_regex);
+    buildStartFilter();
+}
+
+// The characters a match can begin with are those of Boost's own start map
+// for the pattern without the assertions at its head (Boost's map gives up
+// on a pattern that begins with a lookbehind): those assertions take no
+// characters. A lookbehind at the head that looks at one character (alone,
+// or with \A as its alternative) also gives the characters allowed before.
+void CSyntaxRule::buildStartFilter()
+{
+    // A group around the whole pattern, without alternatives, is looked into
+    // (rules of several expressions are wrapped so).
+    std::wstring p = m_pattern;
+    while (p.size() >= 2 && p[0] == L'(' && (p[1] != L'?' || (p.size() > 2 && p[2] == L':')) &&
+           atomEnd(p, 0) == p.size() && !hasBackReference(p)) {
+        const std::size_t first = p[1] == L'?' ? 3 : 1;
+        std::size_t j = first;
+        while (j < p.size() - 1 && p[j] != L'|')
+            j = atomEnd(p, j);
+        if (j < p.size() - 1)
+            break;
+        p = p.substr(first, p.size() - 1 - first);
+    }
+    const std::size_t n = p.size();
+    // The head is stripped only where every match begins with it.
+    bool alternatives = false;
+    for (std::size_t j = 0; j < n && !alternatives; j = atomEnd(p, j))
+        alternatives = p[j] == L'|';
+    std::size_t i = 0;
+    bool behind = false;
+    while (!alternatives && i < n && !isQuantifier(p, i)) {
+        if (p[i] == L'^') {
+            ++i;
+        } else if (p[i] == L'\\' && i + 1 < n && std::wcschr(L"AGbB<>", p[i + 1]) &&
+                   p[i + 1] != 0) {
+            i += 2;
+        } else if (isLookbehind(p, i)) {
+            const std::size_t end = atomEnd(p, i);
+            if (p[i + 3] == L'=' && !behind && isOneCharacter(p, i + 4, end - 1)) {
+                if (!addCharacters(p.substr(i + 4, end - 1 - (i + 4)), m_ignoreCase, m_befores))
+                    return;
+                behind = true;
+            }
+            i = end;
+        } else if (p[i] == L'(' && !behind && (i + 1 >= n || p[i + 1] != L'?')) {
+            // a group whose alternatives are each \A or a one-character lookbehind
+            const std::size_t end = atomEnd(p, i);
+            if (end > n || p[end - 1] != L')')
+                break;
+            std::array<bool, 256> befores{};
+            bool start = false, plain = true;
+            for (std::size_t a = i + 1; plain;) {
+                std::size_t b = a;
+                while (b < end - 1 && p[b] != L'|')
+                    b = atomEnd(p, b);
+                if (b == a + 2 && p[a] == L'\\' && p[a + 1] == L'A')
+                    start = true;
+                else if (!(isLookbehind(p, a) && p[a + 3] == L'=' && atomEnd(p, a) == b &&
+                           isOneCharacter(p, a + 4, b - 1) &&
+                           addCharacters(p.substr(a + 4, b - 1 - (a + 4)), m_ignoreCase, befores)))
+                    plain = false; // an empty alternative among them
+                if (b >= end - 1)
+                    break;
+                a = b + 1;
+            }
+            if (!plain)
+                break;
+            m_befores = befores;
+            m_beforeMayBeStart = start;
+            behind = true;
+            i = end;
+        } else {
+            break;
+        }
+    }
+    const bool whole = i == 0 && p == m_pattern;
+    if (i >= n || isQuantifier(p, i) || (!whole && hasBackReference(m_pattern)))
+        return;
+    try {
+        const WideRegex rest = whole ? m_regex : compile(p.substr(i), m_ignoreCase);
+        if (rest.can_be_null())
+            return;
+        const unsigned char* map = rest.get_map();
+        for (unsigned c = 0; c < m_firsts.size(); ++c)
+            m_firsts[c] = (map[c] & 3) != 0;
+    } catch (const std::exception&) {
+        return;
+    }
+    m_looksBehindFirst = behind;
+    m_filtered = true;
 }
 
 CSyntaxRule::~CSyntaxRule() = default;

@@ -57,6 +57,31 @@ public:
     bool searchAscii(const char* text, std::size_t length, std::size_t from, bool anchored,
                      std::size_t& matchStart, std::size_t& matchEnd) const;
 
+    // Whether a match may start at text[p] of a line of `length`, by the
+    // characters a match can begin with and, for a rule that first looks
+    // behind at one character, by the character before (or the line's
+    // start, where it allows \A instead). False only where no match starts.
+    bool mayStartAt(const wchar_t* text, std::size_t length, std::size_t p) const
+    {
+        if (!m_filtered)
+            return true;
+        if (p >= length)
+            return false; // it never matches an empty text
+        const unsigned c = static_cast<unsigned>(text[p]);
+        if (c < m_firsts.size() && !m_firsts[c])
+            return false;
+        if (!m_looksBehindFirst)
+            return true;
+        if (p == 0)
+            return m_beforeMayBeStart;
+        const unsigned b = static_cast<unsigned>(text[p - 1]);
+        return b >= m_befores.size() || m_befores[b];
+    }
+    // Whether mayStartAt tests the character before: its columns are then
+    // few, and worth one attempt each instead of a search that tries every
+    // column.
+    bool looksBehindFirst() const { return m_filtered && m_looksBehindFirst; }
+
     StartContext getStartContext() const { return m_startContext; }
     bool seesLine() const { return m_seesLine; }
     bool startsAtSearch() const { return m_startsAtSearch; }
@@ -94,6 +119,7 @@ public:
 
 private:
     bool isWordCharSlow(wchar_t c) const;
+    void buildStartFilter();
 
     const std::wstring m_styleName;
     const std::wstring m_pattern;
@@ -108,6 +134,11 @@ private:
     bool m_startsAtSearch;
     CWideRegexTraits::char_class_type m_wordMask;
     std::array<bool, 256> m_wordChars;
+    bool m_filtered = false; // mayStartAt tests the characters below
+    std::array<bool, 256> m_firsts{};
+    bool m_looksBehindFirst = false;
+    bool m_beforeMayBeStart = false;
+    std::array<bool, 256> m_befores{};
 };
 
 } // namespace ce
