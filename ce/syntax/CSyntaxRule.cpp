@@ -156,6 +156,31 @@ bool hasBackReference(const std::wstring& p)
     return false;
 }
 
+// The search of a rule, over wide text or over bytes: the hit is reported as
+// columns of the line, whose start `text` is also the start a rule that sees
+// the line looks behind to.
+template <class Char, class Regex>
+bool searchIn(const Regex& regex, boost::regex_constants::match_flag_type flags, bool seesLine,
+              const Char* text, std::size_t length, std::size_t from, bool anchored,
+              std::size_t& matchStart, std::size_t& matchEnd)
+{
+    // One match object per thread and character type, so that a search
+    // allocates nothing.
+    thread_local boost::match_results<const Char*> match;
+    if (anchored)
+        flags |= boost::regex_constants::match_continuous;
+    if (from > length)
+        return false;
+    const bool found =
+        seesLine ? boost::regex_search(text + from, text + length, match, regex, flags, text)
+                 : boost::regex_search(text + from, text + length, match, regex, flags);
+    if (!found)
+        return false;
+    matchStart = static_cast<std::size_t>(match[0].first - text);
+    matchEnd = static_cast<std::size_t>(match[0].second - text);
+    return true;
+}
+
 } // namespace
 
 CSyntaxRule::CSyntaxRule(const std::wstring& styleName, const std::wstring& pattern,
@@ -344,41 +369,15 @@ bool CSyntaxRule::isWordCharSlow(wchar_t c) const
 bool CSyntaxRule::search(const wchar_t* text, std::size_t length, std::size_t from, bool anchored,
                          std::size_t& matchStart, std::size_t& matchEnd) const
 {
-    // One match object per thread, so that a search allocates nothing.
-    thread_local boost::match_results<const wchar_t*> match;
-    boost::regex_constants::match_flag_type flags = m_flags;
-    if (anchored)
-        flags |= boost::regex_constants::match_continuous;
-    if (from > length)
-        return false;
-    const bool found =
-        m_seesLine ? boost::regex_search(text + from, text + length, match, m_regex, flags, text)
-                   : boost::regex_search(text + from, text + length, match, m_regex, flags);
-    if (!found)
-        return false;
-    matchStart = static_cast<std::size_t>(match[0].first - text);
-    matchEnd = static_cast<std::size_t>(match[0].second - text);
-    return true;
+    return searchIn(m_regex, m_flags, m_seesLine, text, length, from, anchored, matchStart,
+                    matchEnd);
 }
 
 bool CSyntaxRule::searchAscii(const char* text, std::size_t length, std::size_t from, bool anchored,
                               std::size_t& matchStart, std::size_t& matchEnd) const
 {
-    thread_local boost::match_results<const char*> match;
-    boost::regex_constants::match_flag_type flags = m_flags;
-    if (anchored)
-        flags |= boost::regex_constants::match_continuous;
-    if (from > length)
-        return false;
-    const bool found =
-        m_seesLine
-            ? boost::regex_search(text + from, text + length, match, *m_asciiRegex, flags, text)
-            : boost::regex_search(text + from, text + length, match, *m_asciiRegex, flags);
-    if (!found)
-        return false;
-    matchStart = static_cast<std::size_t>(match[0].first - text);
-    matchEnd = static_cast<std::size_t>(match[0].second - text);
-    return true;
+    return searchIn(*m_asciiRegex, m_flags, m_seesLine, text, length, from, anchored, matchStart,
+                    matchEnd);
 }
 
 bool CSyntaxRule::seesLine(const std::wstring& pattern)
