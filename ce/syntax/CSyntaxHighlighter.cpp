@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <cwchar>
-#include <cwctype>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -34,76 +33,6 @@ struct Hit
     std::size_t end = 0;
     std::size_t rule = 0;
 };
-
-// The character that every match of a pattern begins with, when the pattern
-// plainly starts with one: a literal character (or an escaped punctuation
-// character) that no quantifier makes optional, in a pattern without
-// alternatives. (0, 0) when it is not plain ASCII. Where case is ignored,
-// the two cases of a letter.
-std::pair<wchar_t, wchar_t> firstCharacter(const std::wstring& pattern, bool ignoreCase)
-{
-    const std::pair<wchar_t, wchar_t> none(0, 0);
-    if (pattern.empty())
-        return none;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == L'\\')
-            ++i;
-        else if (pattern[i] == L'|')
-            return none;
-    }
-    wchar_t c = pattern[0];
-    std::size_t next = 1;
-    if (c == L'\\') {
-        if (pattern.size() < 2)
-            return none;
-        c = pattern[1];
-        const bool punctuation = c < 128 && !std::iswalnum(static_cast<wint_t>(c)) && c > L' ';
-        if (!punctuation)
-            return none;
-        next = 2;
-    } else if (std::wcschr(L".[()^$|?*+{}", c) || c == 0) {
-        return none;
-    }
-    if (next < pattern.size() && std::wcschr(L"?*{", pattern[next]))
-        return none;
-    if (c >= 128)
-        return none; // the traits may map it
-    if (!ignoreCase)
-        return std::make_pair(c, c);
-    return std::make_pair(static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))),
-                          static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c))));
-}
-
-// Whether a pattern keeps its meaning as one alternative among others, each
-// wrapped in a group of its own: no back-references or named groups (their
-// numbers and names would change), no inline options, conditionals,
-// recursion or verbs (they may reach past the alternative), no \Q quoting
-// (it could swallow what follows). Anything unusual is searched alone.
-bool isCombinable(const std::wstring& pattern)
-{
-    const std::size_t n = pattern.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const wchar_t c = pattern[i];
-        if (c == L'\\') {
-            if (i + 1 >= n)
-                return false;
-            const wchar_t e = pattern[i + 1];
-            if ((e >= L'1' && e <= L'9') || e == L'g' || e == L'k' || e == L'Q' || e == L'E' ||
-                e == L'K')
-                return false;
-            ++i;
-        } else if (c == L'(' && i + 1 < n && pattern[i + 1] == L'*') {
-            return false;
-        } else if (c == L'(' && i + 1 < n && pattern[i + 1] == L'?') {
-            if (i + 2 >= n)
-                return false;
-            const wchar_t k = pattern[i + 2];
-            if (k != L':' && k != L'=' && k != L'!' && k != L'>')
-                return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -507,7 +436,8 @@ void CSyntaxHighlighter::Impl::buildSources()
         if (!regions[i])
             continue;
         regionRules.push_back(i);
-        regionFirsts.push_back(firstCharacter(rules[i]->getPattern(), rules[i]->isIgnoreCase()));
+        regionFirsts.push_back(
+            CSyntaxRule::firstCharacter(rules[i]->getPattern(), rules[i]->isIgnoreCase()));
         if (rules[i]->getStartContext() != CSyntaxRule::ContextFree)
             regionStartsContextFree = false;
     }
@@ -525,7 +455,7 @@ void CSyntaxHighlighter::Impl::buildSources()
         }
         // A rule that sees the line is searched with it, alone.
         if (regions[i] || rule.getStartContext() == CSyntaxRule::NoReuse || rule.seesLine() ||
-            !isCombinable(rule.getPattern()))
+            !CSyntaxRule::isCombinable(rule.getPattern()))
             continue;
         candidates[rule.isIgnoreCase() ? 1 : 0].push_back(i);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <cwctype>
 
 namespace ce {
 
@@ -378,6 +379,67 @@ bool CSyntaxRule::searchAscii(const char* text, std::size_t length, std::size_t 
 {
     return searchIn(*m_asciiRegex, m_flags, m_seesLine, text, length, from, anchored, matchStart,
                     matchEnd);
+}
+
+std::pair<wchar_t, wchar_t> CSyntaxRule::firstCharacter(const std::wstring& pattern,
+                                                        bool ignoreCase)
+{
+    const std::pair<wchar_t, wchar_t> none(0, 0);
+    if (pattern.empty())
+        return none;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == L'\\')
+            ++i;
+        else if (pattern[i] == L'|')
+            return none;
+    }
+    wchar_t c = pattern[0];
+    std::size_t next = 1;
+    if (c == L'\\') {
+        if (pattern.size() < 2)
+            return none;
+        c = pattern[1];
+        const bool punctuation = c < 128 && !std::iswalnum(static_cast<wint_t>(c)) && c > L' ';
+        if (!punctuation)
+            return none;
+        next = 2;
+    } else if (std::wcschr(L".[()^$|?*+{}", c) || c == 0) {
+        return none;
+    }
+    if (next < pattern.size() && std::wcschr(L"?*{", pattern[next]))
+        return none;
+    if (c >= 128)
+        return none; // the traits may map it
+    if (!ignoreCase)
+        return std::make_pair(c, c);
+    return std::make_pair(static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))),
+                          static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c))));
+}
+
+bool CSyntaxRule::isCombinable(const std::wstring& pattern)
+{
+    const std::size_t n = pattern.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const wchar_t c = pattern[i];
+        if (c == L'\\') {
+            if (i + 1 >= n)
+                return false;
+            const wchar_t e = pattern[i + 1];
+            if ((e >= L'1' && e <= L'9') || e == L'g' || e == L'k' || e == L'Q' || e == L'E' ||
+                e == L'K')
+                return false;
+            ++i;
+        } else if (c == L'(' && i + 1 < n && pattern[i + 1] == L'*') {
+            return false;
+        } else if (c == L'(' && i + 1 < n && pattern[i + 1] == L'?') {
+            if (i + 2 >= n)
+                return false;
+            const wchar_t k = pattern[i + 2];
+            if (k != L':' && k != L'=' && k != L'!' && k != L'>')
+                return false;
+        }
+    }
+    return true;
 }
 
 bool CSyntaxRule::seesLine(const std::wstring& pattern)

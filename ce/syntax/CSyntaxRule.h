@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace ce {
 
@@ -116,6 +117,20 @@ public:
     // alternative begins with \G, or with ^ in a rule that does not see the
     // line. Such a rule needs no search beyond its first column.
     static bool startsAtSearch(const std::wstring& pattern);
+
+    // The character that every match of a pattern begins with, when the
+    // pattern plainly starts with one: a literal character (or an escaped
+    // punctuation character) that no quantifier makes optional, in a pattern
+    // without alternatives. (0, 0) when it is not plain ASCII. Where case is
+    // ignored, the two cases of a letter.
+    static std::pair<wchar_t, wchar_t> firstCharacter(const std::wstring& pattern, bool ignoreCase);
+    // Whether a pattern keeps its meaning as one alternative among others,
+    // each wrapped in a group of its own: no back-references or named groups
+    // (their numbers and names would change), no inline options,
+    // conditionals, recursion or verbs (they may reach past the alternative),
+    // no \Q quoting (it could swallow what follows). Anything unusual is
+    // searched alone.
+    static bool isCombinable(const std::wstring& pattern);
 
 private:
     bool isWordCharSlow(wchar_t c) const;
