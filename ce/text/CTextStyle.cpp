@@ -24,7 +24,7 @@ CTextStyle::CTextStyle(const std::wstring& name) : m_name(name) {}
 
 CTextStyle::~CTextStyle()
 {
-    const std::uint16_t number = m_number.load(std::memory_order_relaxed);
+    const std::uint16_t number = m_number.load(std::memory_order_acquire);
     if (number == 0)
         return;
     std::lock_guard<std::mutex> lock(numbersMutex);
@@ -32,9 +32,11 @@ CTextStyle::~CTextStyle()
     givenBack[givenBackCount++] = number;
 }
 
+// The number is published after its slot (release) and read before the
+// slot (acquire): a thread that sees the number sees the style in its slot.
 std::uint16_t CTextStyle::getNumber()
 {
-    const std::uint16_t known = m_number.load(std::memory_order_relaxed);
+    const std::uint16_t known = m_number.load(std::memory_order_acquire);
     if (known != 0)
         return known;
     std::lock_guard<std::mutex> lock(numbersMutex);
@@ -48,7 +50,7 @@ std::uint16_t CTextStyle::getNumber()
     else
         return 0;
     numbered[number].store(this, std::memory_order_release);
-    m_number.store(number, std::memory_order_relaxed);
+    m_number.store(number, std::memory_order_release);
     return number;
 }
 

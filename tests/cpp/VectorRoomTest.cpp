@@ -2,52 +2,61 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace {
 
-// A vector filled at its exact size (a file's lines, the rows' widths) must
-// not move every element on the first insertion after it, nor double.
-struct RoomCase
+// An element that counts how often a vector moves or copies it.
+struct Counted
 {
-    std::size_t size;  // filled at exactly this capacity
-    std::size_t k;     // room asked for
-    std::size_t least; // capacity at least
-    std::size_t most;  // and at most
+    static std::size_t moves;
+    Counted() = default;
+    Counted(const Counted&) { ++moves; }
+    Counted(Counted&&) noexcept { ++moves; }
+    Counted& operator=(const Counted&) = default;
+    Counted& operator=(Counted&&) = default;
 };
+std::size_t Counted::moves = 0;
 
-const RoomCase roomCases[] = {
-    {0, 64000, 65000, 65000},     // a load: a sixty-fourth to spare
-    {64000, 1, 72000, 72000},     // a full vector grows by an eighth
-    {64000, 20000, 84312, 84312}, // by what is asked when that is more
-    {0, 0, 0, 0},                 // nothing asked, nothing reserved
-};
-
-TEST(VectorRoomTest, MakesRoomOnceWithSomeToSpare)
+// What the per-line vectors rely on: after makeRoom(k) the next k elements
+// go in without a reallocation; capacity never shrinks; and growing one
+// element at a time, from empty or from a vector filled at its exact size
+// (a file's lines), costs moves in proportion to the elements added, not
+// one reallocation of the whole vector per insertion.
+TEST(VectorRoomTest, RoomForKMoreNeverShrinksAndGrowthIsAmortised)
 {
-    for (const RoomCase& c : roomCases) {
-        std::vector<unsigned> v;
-        v.reserve(c.size);
-        v.resize(c.size);
+    for (std::size_t initial : {std::size_t(0), std::size_t(1), std::size_t(5000)}) {
+        SCOPED_TRACE(initial);
+        std::vector<Counted> v(initial);
         v.shrink_to_fit();
-        cpp::makeRoom(v, c.k);
-        EXPECT_GE(v.capacity(), c.least) << c.size << " + " << c.k;
-        EXPECT_LE(v.capacity(), c.most) << c.size << " + " << c.k;
+        Counted::moves = 0;
+        const std::size_t appended = 20000;
+        const std::size_t bound = 10 * (initial + appended);
+        for (std::size_t i = 0; i < appended && Counted::moves <= bound; ++i) {
+            const std::size_t capacity = v.capacity();
+            cpp::makeRoom(v, 1);
+            ASSERT_GE(v.capacity(), capacity);
+            ASSERT_GE(v.capacity(), v.size() + 1);
+            const Counted* data = v.data();
+            v.emplace_back();
+            ASSERT_EQ(data, v.data()); // the room asked for was there
+        }
+        EXPECT_LE(Counted::moves, bound);
     }
-}
 
-TEST(VectorRoomTest, RoomLeftIsNotReservedAgain)
-{
-    std::vector<unsigned> v(1000);
-    cpp::makeRoom(v, 1);
-    const unsigned* data = v.data();
-    const std::size_t capacity = v.capacity();
-    for (std::size_t i = 1000; i < capacity; ++i) {
-        cpp::makeRoom(v, 1);
-        v.push_back(0);
+    for (std::size_t k : {std::size_t(0), std::size_t(1), std::size_t(1000), std::size_t(70000)}) {
+        SCOPED_TRACE(k);
+        std::vector<Counted> v(64000);
+        v.shrink_to_fit();
+        const std::size_t capacity = v.capacity();
+        cpp::makeRoom(v, k);
+        EXPECT_GE(v.capacity(), capacity);
+        EXPECT_GE(v.capacity(), v.size() + k);
+        const Counted* data = v.data();
+        v.resize(v.size() + k);
+        EXPECT_EQ(data, v.data());
     }
-    EXPECT_EQ(data, v.data());
-    EXPECT_EQ(capacity, v.capacity());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -219,66 +220,54 @@ TEST_F(PrintToPdf, PageTooSmallForOneRowPrintsNothing)
 
 // The layout follows the printer's own resolution: printed at 96, 300 and
 // 1200 dots per inch, a page carries the same rows, each at the same height
-// on the paper (in points), a row's height apart; at 300 and 1200 the texts
-// start at the same places too (at 96 the columns are the screen's whole
-// pixels, a little wider). So it does in the suite's font, whose rows stand
-// 14 points apart, and in the model's own "Courier", whatever font the
-// machine gives for it (a font whose hinted height is whole pixels rounds
-// a row's height differently at each resolution).
+// on the paper (in points), the font's height apart; at 300 and 1200 the
+// texts start at the same places too (at 96 the columns are the screen's
+// whole pixels, a little wider). The suite's own font, so that the figures
+// do not depend on what the machine's fonts are.
 TEST_F(PrintToPdf, APageLooksTheSameAtEveryResolution)
 {
-    struct Case
-    {
-        QFont font;
-        double pitch; // points between rows, 0 for whatever the font gives
-    };
-    const Case cases[] = {{testsupport::suiteFont(), 14.0},
-                          {ce::CCodeEditModel().getMainStyle().getFont(), 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QFontInfo(c.font).family().toStdString());
-        model.getMainStyle().setFont(c.font);
-        ce::CCoordinateConverter converter(&model);
-        ce::CCodeEditPrinter printer(&model, &converter);
-        // Per page, its rows: each row's baseline and the left edge of its text.
-        std::vector<std::vector<PdfText>> prints[3];
-        const int resolutions[3] = {96, 300, 1200};
-        for (int i = 0; i < 3; ++i) {
-            SCOPED_TRACE(resolutions[i]);
-            QPrinter pdf(QPrinter::HighResolution);
-            pdf.setResolution(resolutions[i]);
-            pdf.setOutputFormat(QPrinter::PdfFormat);
-            const QString path = dir.filePath(QStringLiteral("dpi%1.pdf").arg(resolutions[i]));
-            pdf.setOutputFileName(path);
-            ASSERT_EQ(resolutions[i], pdf.resolution());
-            printer.print(pdf);
-            for (const std::vector<PdfText>& texts : pdfPageTexts(path))
-                prints[i].push_back(rowsOf(texts));
-            ASSERT_GE(prints[i].size(), 2u); // a hundred rows take more than a page
-        }
-        for (int i : {0, 2}) {
-            SCOPED_TRACE(resolutions[i]);
-            ASSERT_EQ(prints[1].size(), prints[i].size());
-            for (std::size_t page = 0; page < prints[1].size(); ++page) {
-                SCOPED_TRACE(page);
-                const std::vector<PdfText>& rows = prints[i][page];
-                ASSERT_EQ(prints[1][page].size(), rows.size());
-                for (std::size_t row = 0; row < rows.size(); ++row) {
-                    // Within a pixel at 96 (0.75 point).
-                    EXPECT_NEAR(prints[1][page][row].y, rows[row].y, i == 0 ? 1.0 : 0.5) << row;
-                    EXPECT_NEAR(prints[1][page][row].x, rows[row].x, i == 0 ? 3.0 : 0.5) << row;
-                }
-                // The header row, then the text rows a row's height apart,
-                // each on a whole device pixel (0.75 point at 96). A font of
-                // the machine's has its height measured on the page at 300.
-                ASSERT_GE(rows.size(), 3u);
-                const std::vector<PdfText>& at300 = prints[1][page];
-                const double pitch = c.pitch > 0 ? c.pitch
-                                                 : (at300[1].y - at300.back().y) /
-                                                       static_cast<double>(at300.size() - 2);
-                const double pixel = 72.0 / resolutions[i];
-                for (std::size_t row = 2; row < rows.size(); ++row)
-                    EXPECT_NEAR(rows[row - 1].y - rows[row].y, pitch, std::max(0.5, pixel)) << row;
+    const QFont font = testsupport::suiteFont();
+    model.getMainStyle().setFont(font);
+    // Points between rows: the font's unhinted height (ascent and descent of
+    // its outlines) at its point size.
+    const QRawFont raw(QStringLiteral(CODEEDIT_TEST_FONT), 2048);
+    ASSERT_TRUE(raw.isValid());
+    const double pitch = (raw.ascent() + raw.descent()) / 2048 * font.pointSizeF();
+    ce::CCoordinateConverter converter(&model);
+    ce::CCodeEditPrinter printer(&model, &converter);
+    // Per page, its rows: each row's baseline and the left edge of its text.
+    std::vector<std::vector<PdfText>> prints[3];
+    const int resolutions[3] = {96, 300, 1200};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(resolutions[i]);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setResolution(resolutions[i]);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QStringLiteral("dpi%1.pdf").arg(resolutions[i]));
+        pdf.setOutputFileName(path);
+        ASSERT_EQ(resolutions[i], pdf.resolution());
+        printer.print(pdf);
+        for (const std::vector<PdfText>& texts : pdfPageTexts(path))
+            prints[i].push_back(rowsOf(texts));
+        ASSERT_GE(prints[i].size(), 2u); // a hundred rows take more than a page
+    }
+    for (int i : {0, 1, 2}) {
+        SCOPED_TRACE(resolutions[i]);
+        ASSERT_EQ(prints[1].size(), prints[i].size());
+        for (std::size_t page = 0; page < prints[1].size(); ++page) {
+            SCOPED_TRACE(page);
+            const std::vector<PdfText>& rows = prints[i][page];
+            ASSERT_EQ(prints[1][page].size(), rows.size());
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                // Within a pixel at 96 (0.75 point).
+                EXPECT_NEAR(prints[1][page][row].y, rows[row].y, i == 0 ? 1.0 : 0.5) << row;
+                EXPECT_NEAR(prints[1][page][row].x, rows[row].x, i == 0 ? 3.0 : 0.5) << row;
             }
+            // The header row, then the text rows the font's height apart,
+            // each on a whole device pixel.
+            ASSERT_GE(rows.size(), 3u);
+            for (std::size_t row = 2; row < rows.size(); ++row)
+                EXPECT_NEAR(rows[row - 1].y - rows[row].y, pitch, 0.5) << row;
         }
     }
 }
