@@ -82,8 +82,11 @@ struct CSyntaxHighlighter::Impl
     // Just past the line's last line separator (0 when it has none): from
     // there on, ^ matches only where a search starts.
     std::size_t separatorEnd = 0;
-    bool asciiLine = false; // every code unit of the line is below 128 ...
-    std::string asciiText;  // ... and this is the line in bytes
+    // The line in bytes where every code unit is below 128, made on the
+    // first search that wants it: a state pass that skips the line needs none.
+    enum class Bytes { Unknown, Made, NotAscii };
+    mutable Bytes bytes = Bytes::Unknown;
+    mutable std::string asciiText;
     std::vector<Hit> hits;  // per source
     std::vector<CTextStyle*> ruleStyles;
     std::vector<bool> ruleStyleKnown;
@@ -111,6 +114,7 @@ struct CSyntaxHighlighter::Impl
     }
 
     void buildSources();
+    const std::string* asciiBytes(const std::wstring& text) const;
     Hit::Status search(const Source& source, const std::wstring& text, std::size_t from,
                        bool anchored, Hit& hit) const;
     bool nextHit(const Source& source, Hit& hit, const std::wstring& text, std::size_t column);
@@ -134,7 +138,7 @@ struct CSyntaxHighlighter::Impl::Combined
     CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
     // The same expression for lines of ASCII text, compiled for bytes (its
     // bracket sets are then tables instead of lists), or null.
-    std::unique_ptr<const boost::regex> ascii;
+    std::unique_ptr<const ByteRegex> ascii;
 };
 
 // Keyword rules that scan words, scanned together: the line's words are
@@ -303,9 +307,10 @@ Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::ws
             hit.rule = source.rule;
             const CSyntaxRule& rule = *rules[source.rule];
             const auto searchFrom = [&](std::size_t column, bool continuous) {
-                if (source.ascii && asciiLine) {
+                const std::string* ascii = source.ascii ? asciiBytes(text) : nullptr;
+                if (ascii) {
                     try {
-                        return rule.searchAscii(asciiText.data(), text.size(), column, continuous,
+                        return rule.searchAscii(ascii->data(), text.size(), column, continuous,
                                                 hit.start, hit.end)
                                    ? Hit::Found
                                    : Hit::None;
@@ -362,10 +367,11 @@ Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const std::ws
             hit.end = static_cast<std::size_t>(match[0].second - base);
             return Hit::Found;
         };
-        if (c.ascii && asciiLine) {
+        const std::string* bytes = c.ascii ? asciiBytes(text) : nullptr;
+        if (bytes) {
             try {
                 thread_local boost::match_results<const char*> match;
-                return find(asciiText.data(), *c.ascii, match);
+                return find(bytes->data(), *c.ascii, match);
             } catch (const std::runtime_error&) {
                 // too complex: the wide search decides
             }
@@ -539,6 +545,21 @@ void CSyntaxHighlighter::Impl::buildSources()
     sourcesBuilt = true;
 }
 
+const std::string* CSyntaxHighlighter::Impl::asciiBytes(const std::wstring& text) const
+{
+    if (bytes == Bytes::Unknown) {
+        const bool ascii = std::all_of(text.begin(), text.end(),
+                                       [](wchar_t c) { return static_cast<unsigned>(c) < 128; });
+        bytes = ascii ? Bytes::Made : Bytes::NotAscii;
+        if (ascii) {
+            asciiText.resize(text.size());
+            for (std::size_t i = 0; i < text.size(); ++i)
+                asciiText[i] = static_cast<char>(text[i]);
+        }
+    }
+    return bytes == Bytes::Made ? &asciiText : nullptr;
+}
+
 // Whether no region rule's start matches from `column` on. Where a start
 // that does not depend on what precedes it matches nowhere after `column`, no
 // search from a later column finds it either, so no region opens on the rest
@@ -570,12 +591,13 @@ bool CSyntaxHighlighter::Impl::noRegionStarts(const std::wstring& text, std::siz
 unsigned CSyntaxHighlighter::Impl::regionEnd(const CSyntaxRegionRule* region,
                                              const std::wstring& text, std::size_t column) const
 {
-    const boost::regex* ascii = region->getAsciiEndRegex();
-    if (ascii && asciiLine) {
+    const ByteRegex* ascii = region->getAsciiEndRegex();
+    const std::string* bytes = ascii ? asciiBytes(text) : nullptr;
+    if (bytes) {
         thread_local boost::match_results<const char*> match;
-        const char* first = asciiText.data() + column;
+        const char* first = bytes->data() + column;
         try {
-            if (!boost::regex_search(first, asciiText.data() + text.size(), match, *ascii))
+            if (!boost::regex_search(first, bytes->data() + text.size(), match, *ascii))
                 return 0;
             return static_cast<unsigned>(match[0].second - first);
         } catch (const std::runtime_error&) {
@@ -599,13 +621,7 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
 
     if (!sourcesBuilt)
         buildSources();
-    asciiLine = anyAscii && std::all_of(text.begin(), text.end(),
-                                        [](wchar_t c) { return static_cast<unsigned>(c) < 128; });
-    if (asciiLine) {
-        asciiText.resize(length);
-        for (std::size_t i = 0; i < length; ++i)
-            asciiText[i] = static_cast<char>(text[i]);
-    }
+    bytes = anyAscii ? Bytes::Unknown : Bytes::NotAscii;
 
     std::size_t column = 0;
     // A region left open by the previous line; a state that names no region

@@ -17,12 +17,12 @@ public:
     const WideRegex& getEndRegex() const { return m_endRegex; }
     std::wstring getEndPattern() const { return m_endPattern; }
     // The end compiled for lines of ASCII text, or null (see compileAscii).
-    const boost::regex* getAsciiEndRegex() const { return m_asciiEndRegex.get(); }
+    const ByteRegex* getAsciiEndRegex() const { return m_asciiEndRegex.get(); }
 
 private:
     const std::wstring m_endPattern;
     const WideRegex m_endRegex;
-    const std::unique_ptr<const boost::regex> m_asciiEndRegex;
+    const std::unique_ptr<const ByteRegex> m_asciiEndRegex;
 };
 
 } // namespace ce

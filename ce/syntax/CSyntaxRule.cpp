@@ -300,7 +300,7 @@ WideRegex CSyntaxRule::compile(const std::wstring& pattern, bool ignoreCase)
     return WideRegex(pattern, flags);
 }
 
-std::unique_ptr<const boost::regex>
+std::unique_ptr<const ByteRegex>
 CSyntaxRule::compileAscii(const std::wstring& pattern, bool ignoreCase, const WideRegex& wide)
 {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -352,7 +352,7 @@ CSyntaxRule::compileAscii(const std::wstring& pattern, bool ignoreCase, const Wi
         boost::regex_constants::syntax_option_type flags = boost::regex_constants::perl;
         if (ignoreCase)
             flags |= boost::regex_constants::icase;
-        auto ascii = std::make_unique<const boost::regex>(
+        auto ascii = std::make_unique<const ByteRegex>(
             std::string(pattern.begin(), pattern.end()), flags);
         if (ascii->mark_count() != wide.mark_count())
             return nullptr;

@@ -2,6 +2,7 @@
 // expression (Perl syntax). Keyword, match and region rules derive from it.
 #pragma once
 
+#include "ce/text/CByteRegexTraits.h"
 #include "ce/text/CWideRegexTraits.h"
 
 #include <array>
@@ -53,7 +54,7 @@ public:
 
     // The expression compiled for lines of ASCII text, in bytes (its bracket
     // sets are then tables instead of lists), or null (see compileAscii).
-    const boost::regex* getAsciiRegex() const { return m_asciiRegex.get(); }
+    const ByteRegex* getAsciiRegex() const { return m_asciiRegex.get(); }
     // As search, on a line of ASCII text in bytes; needs getAsciiRegex().
     bool searchAscii(const char* text, std::size_t length, std::size_t from, bool anchored,
                      std::size_t& matchStart, std::size_t& matchEnd) const;
@@ -103,7 +104,7 @@ public:
     // and names no character beyond it (no numeric escapes, collating
     // elements or equivalence classes), and the byte traits fold and
     // classify every ASCII character as the wide traits do. Null otherwise.
-    static std::unique_ptr<const boost::regex> compileAscii(const std::wstring& pattern,
+    static std::unique_ptr<const ByteRegex> compileAscii(const std::wstring& pattern,
                                                             bool ignoreCase, const WideRegex& wide);
     static StartContext classify(const std::wstring& pattern);
     // Whether a pattern looks behind its match (a lookbehind, or \A). Such
@@ -139,7 +140,7 @@ private:
     const std::wstring m_styleName;
     const std::wstring m_pattern;
     const WideRegex m_regex;
-    std::unique_ptr<const boost::regex> m_asciiRegex;
+    std::unique_ptr<const ByteRegex> m_asciiRegex;
     const bool m_ignoreCase;
     bool m_singleLine;
     unsigned m_index = 0;

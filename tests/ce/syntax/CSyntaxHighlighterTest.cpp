@@ -437,3 +437,48 @@ TEST(SyntaxHighlighter, ShippedLanguagesAgreeWithTheStandardTraitsOnGeneratedVhd
         }
     }
 }
+
+// A line of ASCII text is searched in its bytes, any other in wide text:
+// both searches give up at the same bound, so a line ending in '~' and the
+// same line ending in a widened byte (which no rule here tells from '~')
+// get the same runs, for the shipped languages' rules and for rules that
+// backtrack a lot.
+TEST(SyntaxHighlighter, AsciiAndWideLinesGetTheSameRunsWithinTheSameBound)
+{
+    const std::wstring backtracking = std::wstring(22, L'a') + L"Xab" + std::wstring(4000, L'c') +
+                                      std::wstring(10000, L'a');
+    const std::wstring lines[] = {
+        backtracking,
+        L"entity e is port (a : in std_logic := '1'); -- x \"y\"",
+        L"puts \"abc\"-x; set v $a(1) {\"q\"} # c",
+        L"<a b=\"1\" c='2'>t&amp;<!-- c --></a>",
+        L"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx end <xxxxxxxxxxxxxxxxxxxxxxx",
+    };
+    const wchar_t widened = widenChar('\xE9');
+    auto asAscii = [widened](std::wstring runs) {
+        std::replace(runs.begin(), runs.end(), widened, L'~');
+        return runs;
+    };
+    const char* const languages[] = {"vhdl", "tcl", "xml", nullptr};
+    for (const char* language : languages) {
+        RecordingSettings settings;
+        if (language) {
+            ASSERT_TRUE(settings.setLanguage(testsupport::resourceDir() + "/languages/" +
+                                             language + ".xml"));
+        } else {
+            settings.addSHMatch(L"x", L"(a+)+b", false);
+            settings.addSHMatch(L"x", L"(x+x+)+y", true);
+            settings.addSHRegion(L"x", L"<", L"(x+x+)+y", false, L"");
+        }
+        for (const std::wstring& line : lines) {
+            settings.document.clear();
+            settings.document.apptoLine(CRichString(line + L'~', &settings.mainStyle));
+            settings.document.apptoLine(CRichString(line + widened, &settings.mainStyle));
+            const int asciiState = settings.highlighter.highlight(1, -1, false);
+            const int wideState = settings.highlighter.highlight(2, -1, false);
+            EXPECT_EQ(asciiState, wideState) << (language ? language : "crafted");
+            EXPECT_EQ(settings.runs(1), asAscii(settings.runs(2)))
+                << (language ? language : "crafted");
+        }
+    }
+}
