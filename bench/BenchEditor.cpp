@@ -130,6 +130,23 @@ void BenchEditor::typeKey(int qtKey, const char* text, Qt::KeyboardModifiers mod
     QCoreApplication::sendEvent(target, &release);
 }
 
+void selectAllAndDelete(BenchEditor& editor)
+{
+    editor.typeKey(Qt::Key_A, "", Qt::ControlModifier);
+    settle();
+    editor.typeKey(Qt::Key_Delete, "");
+}
+
+void undo(BenchEditor& editor)
+{
+    editor.typeKey(Qt::Key_Z, "", Qt::ControlModifier);
+}
+
+void paste(BenchEditor& editor)
+{
+    editor.typeKey(Qt::Key_V, "", Qt::ControlModifier);
+}
+
 std::vector<std::string> editorNames()
 {
     std::vector<std::string> names = {"ours", "plain"};
@@ -146,8 +163,8 @@ std::unique_ptr<BenchEditor> makeEditor(const std::string& name, const std::stri
     if (name == "plain")
         return makePlainTextEditor(language);
 #ifdef CODEEDIT_BENCH_QSCINTILLA
-    if (name == "qsci")
-        return makeScintillaEditor(language);
+    if (name == "qsci" || name == "qsci-nofold")
+        return makeScintillaEditor(language, name == "qsci");
 #endif
     throw std::invalid_argument("unknown editor: " + name);
 }

@@ -38,6 +38,12 @@ public:
     // Loads the file as a user opens it: what the editor does by itself,
     // then the first page shown (painted, or highlighted without a widget).
     virtual void openShown(const std::string& path) = 0;
+    // Loads the file and nothing more that the editor lets a host leave out
+    // (no paint; QPlainTextEdit highlights while the text goes in).
+    virtual void loadOnly(const std::string& path) = 0;
+    // Highlights every line of the text loaded, from its first: the
+    // highlighting alone, for the rows that time it apart from the load.
+    virtual void highlightAll() = 0;
     // What openFull had to force, for the report.
     virtual std::string forced() const = 0;
     // Loads from now on the way a host that minds its memory does, where
@@ -78,6 +84,13 @@ public:
     virtual void replaceAll(const std::string& what, const std::string& with) = 0;
 };
 
+// Editing commands through the keyboard, as a user gives them. Select all
+// and Delete have an event-loop turn between them (settle), so that the
+// paint that the selection asks for is done, as between a user's two keys.
+void selectAllAndDelete(BenchEditor& editor);
+void undo(BenchEditor& editor);
+void paste(BenchEditor& editor);
+
 // The font of every editor: our model's default, "Courier" at 12 points.
 QFont benchFont();
 // Every widget is measured at this size, shown (offscreen).
@@ -112,11 +125,13 @@ private:
 // Each for the language of the files it will open: "vhdl", "tcl" or "xml"
 // (ours takes it from the file's extension, as a host's user opens files).
 std::unique_ptr<BenchEditor> makePlainTextEditor(const std::string& language);
-std::unique_ptr<BenchEditor> makeScintillaEditor(const std::string& language);
+std::unique_ptr<BenchEditor> makeScintillaEditor(const std::string& language, bool folding);
 std::unique_ptr<BenchEditor> makeOurEditor();
 
 // The editors this build knows: "ours", "plain" (QPlainTextEdit with a
-// QSyntaxHighlighter) and, when built with it, "qsci" (QScintilla).
+// QSyntaxHighlighter) and, when built with it, "qsci" (QScintilla). Besides
+// them, makeEditor knows "qsci-nofold": QScintilla with its lexer's folding
+// off, for the highlighting rows.
 std::vector<std::string> editorNames();
 std::unique_ptr<BenchEditor> makeEditor(const std::string& name,
                                         const std::string& language = "vhdl");

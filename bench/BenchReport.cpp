@@ -13,7 +13,10 @@ struct Column
     const char* title;
 };
 
-const Column peers[] = {{"plain", "QPlainTextEdit"}, {"qsci", "QScintilla"}, {"floor", "floor"}};
+const Column peers[] = {{"plain", "QPlainTextEdit"},
+                        {"qsci", "QScintilla"},
+                        {"qsci-nofold", "QSci fold off"},
+                        {"floor", "floor"}};
 
 std::string format(double value)
 {
@@ -53,7 +56,8 @@ double Report::get(const std::string& figure, const std::string& column) const
 
 void Report::note(const std::string& text)
 {
-    m_notes.push_back(text);
+    if (std::find(m_notes.begin(), m_notes.end(), text) == m_notes.end())
+        m_notes.push_back(text);
 }
 
 void Report::forced(const std::string& editor, const std::string& what)

@@ -18,6 +18,7 @@ public:
     void set(const std::string& figure, const std::string& column, double value);
     // The value, or a negative number when there is none.
     double get(const std::string& figure, const std::string& column) const;
+    // A note; one given already is not repeated.
     void note(const std::string& text);
     void forced(const std::string& editor, const std::string& what);
 

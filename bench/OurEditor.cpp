@@ -32,6 +32,11 @@ public:
     void openFull(const std::string& path) override
     {
         load(path);
+        highlightAll();
+    }
+    void loadOnly(const std::string& path) override { load(path); }
+    void highlightAll() override
+    {
         ce::CTextDocument& document = m_model->getDocument();
         for (unsigned n = 1, count = document.getLinesCount(); n <= count; ++n)
             document.highlightLine(n);

@@ -198,6 +198,10 @@ public:
         load(path);
         paintNow(&m_edit);
     }
+    void loadOnly(const std::string& path) override { load(path); }
+    // Every block through the highlighter again, with the layouts that its
+    // formats change.
+    void highlightAll() override { m_highlighter->rehighlight(); }
     std::string forced() const override
     {
         return m_forcedRehighlight

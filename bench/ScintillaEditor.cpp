@@ -1,7 +1,10 @@
 // Peer (b): QScintilla's editor with its lexer for the language
 // (QsciLexerVHDL, QsciLexerTCL or QsciLexerXML), and auto-completion from an
-// API list of the VHDL keywords (as our code assist offers them). Built only
-// when the benchmark finds QScintilla.
+// API list of the VHDL keywords (as our code assist offers them). Its lexers
+// fold by default (the lexer's "fold" property is on, and folding is part
+// of every restyle); our editor has no folding, so the highlighting rows
+// show QScintilla with folding off too. Built only when the benchmark finds
+// QScintilla.
 #ifdef CODEEDIT_BENCH_QSCINTILLA
 
 #include "bench/BenchEditor.h"
@@ -29,7 +32,8 @@ namespace {
 class ScintillaEditor : public BenchEditor
 {
 public:
-    explicit ScintillaEditor(const std::string& language) : m_lexer(makeLexer(language))
+    ScintillaEditor(const std::string& language, bool folding)
+        : m_lexer(makeLexer(language)), m_folding(folding)
     {
         m_lexer->setDefaultFont(benchFont());
         m_lexer->setFont(benchFont());
@@ -45,21 +49,38 @@ public:
         if (!prepared)
             throw std::runtime_error("QScintilla did not prepare its completion list");
         m_edit.setLexer(m_lexer.get());
+        if (!folding)
+            m_edit.SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "fold", "0");
+        if (folds() != folding)
+            throw std::runtime_error(std::string("QScintilla's lexer does not fold as asked: ") +
+                                     (folding ? "off" : "on"));
         m_edit.setUtf8(false);
         m_edit.setAutoCompletionSource(QsciScintilla::AcsAPIs);
         m_edit.setAutoCompletionThreshold(1);
         showFixed(&m_edit);
     }
 
-    std::string name() const override { return "QScintilla"; }
+    std::string name() const override
+    {
+        return m_folding ? "QScintilla" : "QScintilla, folding off";
+    }
 
     void openFull(const std::string& path) override
     {
         load(path);
+        highlightAll();
+    }
+    void loadOnly(const std::string& path) override { load(path); }
+    // The lexer (and its folder, when on) over the whole text, from its
+    // start: SCI_COLOURISE styles the range it is given whatever was styled.
+    void highlightAll() override
+    {
         m_edit.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
         const long length = m_edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
         if (m_edit.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) < length)
             throw std::runtime_error("QScintilla left text unstyled");
+        if (folds() != m_folding)
+            throw std::runtime_error("QScintilla's lexer changed its folding");
     }
     void openShown(const std::string& path) override
     {
@@ -140,6 +161,14 @@ public:
     }
 
 private:
+    bool folds()
+    {
+        // The key goes in wParam, the default in lParam.
+        static const char key[] = "fold";
+        return m_edit.SendScintilla(QsciScintillaBase::SCI_GETPROPERTYINT,
+                                    reinterpret_cast<unsigned long>(key), 0L) != 0;
+    }
+
     static QsciLexer* makeLexer(const std::string& language)
     {
         if (language == "vhdl")
@@ -197,14 +226,15 @@ private:
 
     std::unique_ptr<QsciLexer> m_lexer; // outlives the editor that uses it
     QsciScintilla m_edit;
+    bool m_folding;
     bool m_careful = false;
 };
 
 } // namespace
 
-std::unique_ptr<BenchEditor> makeScintillaEditor(const std::string& language)
+std::unique_ptr<BenchEditor> makeScintillaEditor(const std::string& language, bool folding)
 {
-    return std::unique_ptr<BenchEditor>(new ScintillaEditor(language));
+    return std::unique_ptr<BenchEditor>(new ScintillaEditor(language, folding));
 }
 
 } // namespace bench
