@@ -2,9 +2,9 @@
 
 #include "cpp/ModulePaths.h"
 #include "cpp/StringHelpers.h"
+#include "qtu/KMessageBoxEx.h"
 #include "qtu/QtStrings.h"
 #include "qtu/WindowHelpers.h"
-#include "qtu/detail/KMessageBoxEx.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,9 +1,14 @@
 #!/usr/bin/python3
 """Checks that the installed headers are exactly what the installed library
-offers: every function and variable that an installed header declares without
-defining it (so a host's call must link to the library) is exported by the
-shared library, and so is the type information of every class whose virtual
-functions live in the library (a host class derived from it needs it).
+offers, both ways:
+- every function and variable that an installed header declares without
+  defining it (so a host's call must link to the library) is exported by the
+  shared library, and so are the virtual table and the type information of
+  every installed class whose virtual functions live in the library (a host
+  class derived from it needs both, and so does a dynamic_cast to it);
+- every class of the project's namespaces that the library exports is
+  declared in an installed header, so a host can use what the library offers,
+  unless it is listed in INTERNAL_CLASSES below as kept inside on purpose.
 
     check-exports.py INCLUDE_DIR LIBRARY COMPILE_COMMANDS_JSON
 
@@ -43,6 +48,16 @@ SKIPPED_KINDS = {
 }
 
 
+# The namespaces of the project's folders; exported symbols of other
+# namespaces (std, boost, Qt) are template instances the library uses.
+PROJECT_NAMESPACES = {"bsc", "ce", "cpp", "platform", "qtu", "res"}
+
+# Classes the library exports although no installed header declares them, on
+# purpose; each with the reason. Keep this the one list of them.
+INTERNAL_CLASSES = {
+}
+
+
 def compile_flags(compile_commands):
     """The include folders, definitions and language flags of the host's
     first compile command."""
@@ -76,7 +91,74 @@ def exported_symbols(library):
             mangled.add(parts[2].split("@")[0])
     demangled = subprocess.run(["c++filt"], input="\n".join(sorted(mangled)), check=True,
                                capture_output=True, text=True).stdout.splitlines()
-    return mangled, set(demangled)
+    return mangled, demangled
+
+
+OPENERS = {"(": ")", "<": ">", "{": "}", "[": "]"}
+CLOSERS = set(OPENERS.values())
+
+
+def split_top(text, sep):
+    """Splits at the separator where it stands outside brackets."""
+    parts, depth, start, i = [], 0, 0, 0
+    while i < len(text):
+        if depth == 0 and text.startswith(sep, i):
+            parts.append(text[start:i])
+            i += len(sep)
+            start = i
+            continue
+        if text[i] in OPENERS:
+            depth += 1
+        elif text[i] in CLOSERS:
+            depth -= 1
+        i += 1
+    parts.append(text[start:])
+    return [p for p in parts if p]
+
+
+# What a demangled name begins with when it names a class's data rather than
+# a function; the rest is the class.
+TYPE_PREFIXES = ("vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for ")
+FUNCTION_PREFIXES = ("non-virtual thunk to ", "virtual thunk to ",
+                     "covariant return thunk to ", "guard variable for ")
+# Operator names hold brackets that are none; they become a plain name.
+OPERATOR = re.compile(r"operator(?:\(\)|\[\]|<=>|<<=|>>=|->\*|<<|>>|->|&&|\|\||\+\+|--|"
+                      r"[-+*/%^&|~!=<>,]=?| [^(]+)")
+
+
+def owner_of(symbol):
+    """The scope, as a list of names without template arguments, of the
+    class a demangled symbol belongs to, or of the namespace that holds a
+    free function or variable; None for what is not the project's."""
+    if "(anonymous namespace)" in symbol:
+        return None
+    is_type = False
+    for prefix in TYPE_PREFIXES:
+        if symbol.startswith(prefix):
+            symbol, is_type = symbol[len(prefix):], True
+    for prefix in FUNCTION_PREFIXES:
+        if symbol.startswith(prefix):
+            symbol = symbol[len(prefix):]
+    symbol = OPERATOR.sub("operator@", symbol)
+    if is_type:
+        names = split_top(symbol, "::")
+    else:
+        # A template function's return type comes first; a const member
+        # function ends in " const".
+        tokens = split_top(symbol, " ")
+        name = next((t for t in tokens if len(split_top(t, "(")) > 1 or t.startswith("(")),
+                    tokens[-1])
+        names = []
+        for part in split_top(name, "::"):
+            if "(" in part or "{" in part:
+                break
+            names.append(part)
+        else:
+            names = names[:-1]
+    names = [n.split("<")[0] for n in names]
+    if not names or names[0] not in PROJECT_NAMESPACES:
+        return None
+    return names
 
 
 # Declared by Q_OBJECT and hidden by Qt itself: only moc's code calls it.
@@ -93,6 +175,15 @@ def defined_in_header(cursor):
 
 def qualified_name(cursor):
     return cursor.type.spelling
+
+
+def scoped(cursor):
+    """The qualified name of a namespace or a template, from its parents."""
+    names = []
+    while cursor is not None and cursor.kind != ci.CursorKind.TRANSLATION_UNIT:
+        names.append(cursor.spelling)
+        cursor = cursor.semantic_parent
+    return "::".join(reversed(names))
 
 
 def main():
@@ -123,9 +214,14 @@ def main():
     if errors:
         sys.exit("the installed headers do not compile on their own")
 
-    mangled, demangled = exported_symbols(library)
+    mangled, demangled_list = exported_symbols(library)
+    demangled = set(demangled_list)
     missing = []
     checked = 0
+    # Qualified names of the classes (and class templates) and namespaces
+    # that the installed headers define.
+    installed_classes = set()
+    installed_namespaces = set()
 
     def installed(cursor):
         loc = cursor.location
@@ -165,13 +261,16 @@ def main():
 
     def check_class(cursor):
         # A virtual function that the library defines makes the library emit
-        # the class's virtual table and type information.
+        # the class's virtual table and type information, and only there.
+        installed_classes.add(qualified_name(cursor))
         keyed = any(
             c.kind in FUNCTION_KINDS and c.is_virtual_method() and
             not c.is_pure_virtual_method() and not defined_in_header(c)
             for c in cursor.get_children())
-        if keyed and "typeinfo for " + qualified_name(cursor) not in demangled:
-            missing.append("%s: typeinfo for %s" % (where(cursor), qualified_name(cursor)))
+        if keyed:
+            for what in ("vtable for ", "typeinfo for "):
+                if what + qualified_name(cursor) not in demangled:
+                    missing.append("%s: %s%s" % (where(cursor), what, qualified_name(cursor)))
 
     def walk(cursor):
         for child in cursor.get_children():
@@ -179,8 +278,11 @@ def main():
                 continue
             kind = child.kind
             if kind in SKIPPED_KINDS:
+                if kind == ci.CursorKind.CLASS_TEMPLATE:
+                    installed_classes.add(scoped(child))
                 continue
             if kind == ci.CursorKind.NAMESPACE:
+                installed_namespaces.add(scoped(child))
                 walk(child)
             elif kind in CLASS_KINDS:
                 if child.is_definition():
@@ -197,11 +299,32 @@ def main():
 
     walk(tu.cursor)
 
+    # The other way: what the library exports has an installed declaration.
+    hidden = {}
+    for symbol in demangled_list:
+        names = owner_of(symbol)
+        if names is None:
+            continue
+        for i in range(1, len(names) + 1):
+            scope = "::".join(names[:i])
+            if scope in installed_classes:
+                break
+            if scope not in installed_namespaces:
+                hidden.setdefault(scope, []).append(symbol)
+                break
+    undeclared = sorted(set(hidden) - set(INTERNAL_CLASSES))
+    for scope in undeclared:
+        print("exported, but declared in no installed header: %s (%d symbols, as %s)" %
+              (scope, len(hidden[scope]), hidden[scope][0]), file=sys.stderr)
+    for scope in sorted(set(INTERNAL_CLASSES) - set(hidden)):
+        print("listed as internal, but not exported: %s" % scope, file=sys.stderr)
+
     for m in sorted(set(missing)):
         print("not exported: " + m, file=sys.stderr)
-    print("%d headers, %d declarations that link to the library, %d not exported" %
-          (len(headers), checked, len(set(missing))))
-    if missing:
+    print("%d headers, %d declarations that link to the library, %d not exported; "
+          "%d exported classes without an installed header" %
+          (len(headers), checked, len(set(missing)), len(undeclared)))
+    if missing or undeclared or set(INTERNAL_CLASSES) - set(hidden):
         sys.exit(1)
 
 

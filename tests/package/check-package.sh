@@ -23,18 +23,10 @@ if [ "$installed" != "CodeEdit" ]; then
 fi
 library=$(find "$prefix" -name libCodeEdit.so -print -quit)
 
-# The library's insides stay out of the installed interface: a header of a
-# detail folder is installed only when an installed header includes it, and
-# the switches that only the library and its tests use (the document's eager
-# marking, the model's hold on its notifications) are not declared there.
+# The library's insides stay out of the installed interface: the switches
+# that only the library and its tests use (the document's eager marking, the
+# model's hold on its notifications) are not declared there.
 include="$prefix/include/CodeEdit"
-while IFS= read -r header; do
-    rel=${header#"$include"/}
-    if ! grep -rqF --include='*.h' "#include \"$rel\"" "$include"; then
-        echo "FAILED: $rel is installed, but no installed header includes it" >&2
-        exit 1
-    fi
-done < <(find "$include" -path '*/detail/*.h')
 if grep -rnwE --include='*.h' 'setLazyMarking|holdNotifications|releaseNotifications' "$include" >&2; then
     echo "FAILED: the installed headers declare the library's internal switches" >&2
     exit 1

@@ -1,5 +1,5 @@
 #include "qtu/CFileDialog.h"
-#include "qtu/detail/KMessageBoxEx.h"
+#include "qtu/KMessageBoxEx.h"
 
 #include "ModalDriver.h"
 

@@ -1,4 +1,4 @@
-#include "qtu/detail/KMessageBoxEx.h"
+#include "qtu/KMessageBoxEx.h"
 
 #include "ModalDriver.h"
 #include "WarningCatcher.h"

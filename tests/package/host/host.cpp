@@ -32,6 +32,7 @@
 #include "ce/widget/CCodeEdit.h"
 #include "ce/widget/ICodeEditObserver.h"
 #include "cpp/KGenericNotifier.h"
+#include "qtu/KMessageBoxEx.h"
 
 #include <QApplication>
 
@@ -153,6 +154,15 @@ public:
     int breakpoints = 0;
 };
 
+// The library's five-button message box as a host uses it: a class of its
+// own derived from it (that needs the box's virtual table and type
+// information from the library), found again by dynamic_cast.
+class HostMessageBox : public qtu::KMessageBoxEx
+{
+public:
+    using KMessageBoxEx::KMessageBoxEx;
+};
+
 class CommandCounter : public ce::ICodeEditObserver
 {
 public:
@@ -229,6 +239,14 @@ int main(int argc, char** argv)
     check(!edit.isModified() && modifiedChanges == 2, "ModifiedFlagChanged announced by each save");
     check(edit.getModel()->getMarkers().find(ce::MARKER_BREAKPOINT, 3) != nullptr,
           "the breakpoint moved down with its line");
+
+    HostMessageBox box(QStringLiteral("Host"), QStringLiteral("Save changes?"),
+                       qtu::KMessageBoxEx::Question, qtu::KMessageBoxEx::Yes,
+                       qtu::KMessageBoxEx::No, qtu::KMessageBoxEx::YesAll, 0, 0);
+    QDialog* dialog = &box;
+    check(dynamic_cast<qtu::KMessageBoxEx*>(dialog) &&
+              box.buttonText(qtu::KMessageBoxEx::YesAll) == QStringLiteral("Yes to &All"),
+          "the message box of the library, derived from by the host");
 
     // A wrong resource folder: the error names the file that is missing.
     ce::CCodeEdit other(nullptr);

@@ -1,4 +1,4 @@
-#include "qtu/detail/KMessageBoxExLabel.h"
+#include "qtu/KMessageBoxExLabel.h"
 
 namespace qtu {
 

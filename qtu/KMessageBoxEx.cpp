@@ -1,8 +1,8 @@
-#include "qtu/detail/KMessageBoxEx.h"
+#include "qtu/KMessageBoxEx.h"
 
 #include "qtu/EventGuard.h"
+#include "qtu/KMessageBoxExLabel.h"
 #include "qtu/MainWidget.h"
-#include "qtu/detail/KMessageBoxExLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
