@@ -23,6 +23,15 @@ if [ "$installed" != "CodeEdit" ]; then
 fi
 library=$(find "$prefix" -name libCodeEdit.so -print -quit)
 
+# The library file is named after its ABI version, as the system's libraries
+# are: libCodeEdit.so.N.x.y with the SONAME libCodeEdit.so.N.
+soname=$(objdump -p "$library" | awk '$1 == "SONAME" { print $2 }')
+file=$(basename "$(readlink -f "$library")")
+if [[ ! "$soname" =~ ^libCodeEdit\.so\.[0-9]+$ || ! "$file" =~ ^"$soname"\.[0-9]+\.[0-9]+$ ]]; then
+    echo "FAILED: the library file $file does not carry the ABI version of its SONAME $soname" >&2
+    exit 1
+fi
+
 # The library's insides stay out of the installed interface: the switches
 # that only the library and its tests use (the document's eager marking, the
 # model's hold on its notifications) are not declared there.
@@ -43,6 +52,14 @@ if ! grep -q "int main" "$work/host-src/readme-host.cpp"; then
     echo "FAILED: no minimal host found in README.md" >&2
     exit 1
 fi
+# The README's lines of the host's CMakeLists.txt, as the README shows them:
+# the first CMake block after "Embedding".
+awk '/^## Embedding/ { found = 1 } found && /^```cmake$/ { copy = 1; next }
+     copy && /^```$/ { exit } copy' "$here/../../README.md" > "$work/host-src/readme-host.cmake"
+if ! grep -q "find_package(CodeEdit" "$work/host-src/readme-host.cmake"; then
+    echo "FAILED: no find_package(CodeEdit) line found in README.md" >&2
+    exit 1
+fi
 export CCACHE_BASEDIR="$work" CCACHE_NOHASHDIR=1
 launcher=()
 if command -v ccache > /dev/null; then
@@ -59,7 +76,7 @@ cmake --build "$work/host-build"
 mkdir "$work/run"
 "$work/host-build/codeedit-host" "$work/run"
 printf 'entity e is\nend entity e;' > "$work/run/readme.vhd"
-"$work/host-build/readme-host" "$work/run/readme.vhd"
+"$work/host-build/myhost" "$work/run/readme.vhd"
 
 /usr/bin/python3 "$here/check-exports.py" "$prefix/include/CodeEdit" "$library" \
     "$work/host-build/compile_commands.json"
