@@ -18,6 +18,8 @@
 #include "ce/text/TextConversions.h"
 #include "ce/widget/CCodeEdit.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,7 +28,9 @@ namespace ce {
 
 struct CCodeEditDefaultControler::Impl
 {
-    CCodeEdit* edit;
+    // Cleared when the widget goes, so a controler whose widget is gone can
+    // serve another one.
+    QPointer<CCodeEdit> edit;
 
     // The widget the commands are for; a controler that has none yet says
     // how to give it one.

@@ -33,6 +33,12 @@ struct CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
     Impl(CCodeEdit* owner, ICodeEditControler* given)
         : owner(owner), givenControler(given), executor(owner)
     {
+        // Commands built for one widget would edit, load and save the other
+        // one's text.
+        auto* bound = dynamic_cast<CCodeEditDefaultControler*>(given);
+        if (bound && bound->getCodeEdit() && bound->getCodeEdit() != owner)
+            throw std::logic_error("CCodeEditDefaultControler is already bound to another "
+                                   "CCodeEdit: one controler serves one widget");
     }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -657,15 +658,50 @@ TEST(CCodeEdit, AControlerBuiltWithoutAWidgetIsBoundToTheWidgetItIsGivenTo)
         EXPECT_EQ(nullptr, controler->getCodeEdit()); // unbound with the widget
     }
     EXPECT_EQ(1, derived.loads);
+}
 
-    // One bound by the host stays the host's choice.
+// Commands built for the first widget would edit, load and save its text
+// from the second; once the first is gone the second would ignore every key.
+TEST(CCodeEdit, AControlerBoundToALiveWidgetIsRefusedByAnother)
+{
+    auto refused = [](ce::CCodeEditDefaultControler& controler) {
+        QWidget parent;
+        try {
+            CCodeEdit second(&parent, &controler);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string::npos, std::string(e.what()).find("CCodeEditDefaultControler"))
+                << e.what();
+        }
+        EXPECT_TRUE(parent.children().isEmpty()); // nothing of it was left
+    };
+    LoadCountingControler controler(nullptr);
+    auto first = std::make_unique<CCodeEdit>(nullptr, &controler); // binds it
+    refused(controler);
     CCodeEdit other(nullptr);
-    ce::CCodeEditDefaultControler bound(&other);
-    {
-        CCodeEdit edit(nullptr, &bound);
-        EXPECT_EQ(&other, bound.getCodeEdit());
-    }
+    ce::CCodeEditDefaultControler bound(&other); // bound by the host
+    refused(bound);
+
+    // The first widget works on as before.
+    EXPECT_EQ(first.get(), controler.getCodeEdit());
+    first->insertText(qs(L"abc"), 1, 1, 0);
+    EXPECT_EQ(L"abc", textOf(*first));
     EXPECT_EQ(&other, bound.getCodeEdit());
+
+    // Once its widget is gone the controler serves another.
+    first.reset();
+    {
+        CCodeEdit second(nullptr, &controler);
+        EXPECT_EQ(&second, controler.getCodeEdit());
+        second.insertText(qs(L"x"), 1, 1, 0);
+        EXPECT_EQ(L"x", textOf(second));
+    }
+    CCodeEdit* gone = new CCodeEdit(nullptr);
+    bound.setCodeEdit(gone);
+    delete gone;
+    EXPECT_EQ(nullptr, bound.getCodeEdit());
+    CCodeEdit third(nullptr, &bound);
+    EXPECT_EQ(&third, bound.getCodeEdit());
 }
 
 TEST(CCodeEdit, AControlerUsedWithoutAWidgetSaysHowToGiveItOne)
