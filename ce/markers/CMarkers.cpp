@@ -5,6 +5,7 @@
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CObserverList.h"
+#include "ce/text/CTextDocument.h"
 
 #include <algorithm>
 #include <iterator>
@@ -128,8 +129,13 @@ struct CMarkers::Impl : public CCodeEditModelObserver, public CMarkersObserver
     {
         const unsigned first = firstTouched(line);
         // Lines "after line 0" are a whole new text (a load): the markers
-        // keep their line numbers, as a host that set them expects.
-        if (count == 0 || line == 0)
+        // keep their line numbers, as a host that set them expects, where
+        // the new text still has the line.
+        if (line == 0) {
+            removeAfter(std::max(model->getDocument().getLinesCount(), 1u));
+            return;
+        }
+        if (count == 0)
             return;
         // From the last line down, so no shifted key meets one not yet
         // shifted; each goes in just before the ones shifted already.
@@ -148,6 +154,26 @@ struct CMarkers::Impl : public CCodeEditModelObserver, public CMarkersObserver
         tellMoved(moved);
     }
 
+    // Takes a line's markers out of the kinds' lists; the caller drops the
+    // line's entry and tells.
+    void takeLine(const MarkerList& list, Doomed& doomed)
+    {
+        for (CMarker* marker : list) {
+            erase(byType[marker->getType()], marker);
+            held.erase(marker);
+            doomed.emplace_back(marker);
+        }
+    }
+
+    // Removes the markers of the lines after the last one.
+    void removeAfter(unsigned last)
+    {
+        Doomed doomed;
+        for (auto it = byLine.upper_bound(last); it != byLine.end(); it = byLine.erase(it))
+            takeLine(it->second, doomed);
+        tellRemoved(doomed);
+    }
+
     void notifyRemoveLines(unsigned line, unsigned count) override
     {
         const unsigned first = firstTouched(line);
@@ -157,11 +183,7 @@ struct CMarkers::Impl : public CCodeEditModelObserver, public CMarkersObserver
         Doomed doomed;
         auto it = byLine.lower_bound(first);
         while (it != byLine.end() && it->first < end) {
-            for (CMarker* marker : it->second) {
-                erase(byType[marker->getType()], marker);
-                held.erase(marker);
-                doomed.emplace_back(marker);
-            }
+            takeLine(it->second, doomed);
             it = byLine.erase(it);
         }
         MarkerList moved;

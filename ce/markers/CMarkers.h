@@ -4,7 +4,7 @@
 // every marker added, about to be removed or moved.
 //
 // A load reports its whole text as new lines after line 0: markers keep their
-// line numbers then.
+// line numbers then, and those on lines the new text lacks are removed.
 //
 // Only lines that hold markers have a list, so following an edit costs the
 // number of markers after it, never the number of lines.

@@ -652,7 +652,6 @@ void CCodeEditModel::doInsertBreakpoint(unsigned int line, const std::string& to
 
 void CCodeEditModel::doRemoveBreakpoint(unsigned int line)
 {
-    checkLine(line, d->lineCount());
     d->markers->remove(MARKER_BREAKPOINT, line != 0 ? line : d->cursor->getLine());
 }
 
@@ -669,7 +668,6 @@ void CCodeEditModel::doInsertBookmark(unsigned int line, const std::string& tool
 
 void CCodeEditModel::doRemoveBookmark(unsigned int line)
 {
-    checkLine(line, d->lineCount());
     d->markers->remove(MARKER_BOOKMARK, line != 0 ? line : d->cursor->getLine());
 }
 

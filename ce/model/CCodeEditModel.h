@@ -113,7 +113,8 @@ public:
     virtual CTextRange doInsertTemplate(unsigned int line, unsigned int column,
                                         const std::wstring& name);
 
-    // Markers.
+    // Markers. Adding one beyond the text is refused ("Bad line number");
+    // removing one where there is none does nothing, wherever the line is.
     virtual void doInsertBreakpoint(unsigned int line, const std::string& toolTip,
                                     const CBreakpointType& state);
     virtual void doRemoveBreakpoint(unsigned int line);

@@ -287,7 +287,6 @@ void CCodeEdit::insertBreakpoint(unsigned int line, const std::string& text,
 
 void CCodeEdit::removeBreakpoint(unsigned int line)
 {
-    d->checkLine(line);
     d->controler()->onDeleteBreakpoint(line);
 }
 void CCodeEdit::clearAllBreakpoints()
@@ -303,13 +302,12 @@ void CCodeEdit::insertBookmark(unsigned int line, const std::string& text)
 
 void CCodeEdit::removeBookmark(unsigned int line)
 {
-    d->checkLine(line);
     d->controler()->onRemoveBookmark(line);
 }
 void CCodeEdit::removeBookmark(const std::string&) {}
 void CCodeEdit::toggleBookmark(unsigned int line)
 {
-    d->checkLine(line);
+    // Adding is refused beyond the text, removing is not (see removeBookmark).
     if (line == 0)
         line = d->model->getCursor().getLine();
     if (d->model->getMarkers().find(MARKER_BOOKMARK, line))

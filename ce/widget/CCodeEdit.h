@@ -89,7 +89,8 @@ public:
     // The display column of the cursor, tabs expanded.
     unsigned int getCurrentColumn() const;
 
-    // Markers.
+    // Markers. Adding one beyond the text is refused ("Bad line number");
+    // removing one where there is none does nothing, wherever the line is.
     void insertBreakpoint(unsigned int line, const std::string& text, const CBreakpointType& state);
     void removeBreakpoint(unsigned int line);
     void clearAllBreakpoints();

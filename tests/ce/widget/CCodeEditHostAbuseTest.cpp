@@ -62,10 +62,14 @@ std::string faultsOf(CCodeEdit& edit)
     return fault.str();
 }
 
+// What a case asks of its call beyond working or throwing with a text.
+enum Outcome { WorksOrThrows, Works, Throws };
+
 struct Case
 {
     const char* name;
     std::function<void(CCodeEdit&, TempFolder&)> call;
+    Outcome outcome = WorksOrThrows;
 };
 
 TEST(CCodeEditHostAbuse, ASelectionGivenPastLineEndsEndsAtThem)
@@ -338,14 +342,19 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
              e.clearAllBookmarks();
              e.clearAllBreakpoints();
          }},
-        {"markers beyond",
-         [&](CCodeEdit& e, TempFolder&) {
-             e.insertBreakpoint(100, "far", enabled);
-             e.insertBookmark(100, "far");
-             e.toggleBookmark(100);
-             e.showTraceLine(500);
-             e.removeBreakpoint(100);
-         }},
+        // Beyond the text a marker is not added; removing where there is
+        // none is no error.
+        {"insertBreakpoint beyond",
+         [&](CCodeEdit& e, TempFolder&) { e.insertBreakpoint(100, "far", enabled); }, Throws},
+        {"insertBookmark beyond",
+         [](CCodeEdit& e, TempFolder&) { e.insertBookmark(100, "far"); }, Throws},
+        {"toggleBookmark beyond", [](CCodeEdit& e, TempFolder&) { e.toggleBookmark(100); },
+         Throws},
+        {"showTraceLine beyond", [](CCodeEdit& e, TempFolder&) { e.showTraceLine(500); }, Throws},
+        {"removeBreakpoint beyond", [](CCodeEdit& e, TempFolder&) { e.removeBreakpoint(100); },
+         Works},
+        {"removeBookmark beyond", [](CCodeEdit& e, TempFolder&) { e.removeBookmark(100u); },
+         Works},
         {"markers then load",
          [&](CCodeEdit& e, TempFolder& f) {
              e.insertBreakpoint(3, "b", enabled);
@@ -423,6 +432,9 @@ TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
             EXPECT_STRNE("", e.what());
         } catch (...) {
             ADD_FAILURE() << "threw something that is no std::exception";
+        }
+        if (c.outcome != WorksOrThrows) {
+            EXPECT_EQ(c.outcome == Throws, threw);
         }
         QApplication::processEvents();
         for (const QString& w : catcher.warnings())

@@ -8,10 +8,12 @@
 #include "ce/model/commands/MarkerCommands.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/ICodeEditObserver.h"
+#include "tests/cpp/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,46 @@ TEST_F(MarkerEdit, ToggleBookmarkOnTheCursorLineOrAGivenLine)
     EXPECT_EQ(5u, edit.getCurrentLine());
     edit.goToNextBookmark(); // none after: to the text's start
     EXPECT_EQ(1u, edit.getCurrentLine());
+}
+
+// The file grew shorter outside the editor and is loaded again: markers on
+// lines it no longer has would be invisible, catch "next bookmark" and be
+// removable only all at once.
+TEST_F(MarkerEdit, ALoadRemovesTheMarkersOfLinesTheNewTextLacks)
+{
+    std::string longText, shortText;
+    for (int n = 1; n <= 80; ++n)
+        longText += "line " + std::to_string(n) + "\n";
+    for (int n = 1; n <= 10; ++n)
+        shortText += "line " + std::to_string(n) + (n < 10 ? "\n" : "");
+    testsupport::TempFolder folder;
+    const std::string file = folder.write("a.tcl", longText);
+    edit.load(file);
+    edit.insertBreakpoint(79, "", ce::BREAKPOINT_ENABLED);
+    edit.insertBookmark(78, "");
+    edit.insertBookmark(10, "kept");
+    edit.showExecutedLine(80);
+    host.log.clear();
+
+    folder.write("a.tcl", shortText);
+    edit.load(file);
+    EXPECT_EQ((std::vector<std::string>{"remove BOOKMARK 78", "remove BREAKPOINT 79",
+                                        "remove EXECUTED_LINE 80"}),
+              host.log);
+    EXPECT_TRUE(markers().getMarkers(ce::MARKER_BREAKPOINT).empty());
+    EXPECT_TRUE(markers().getMarkers(ce::MARKER_EXECUTED_LINE).empty());
+    ASSERT_EQ(1u, markers().getMarkers(ce::MARKER_BOOKMARK).size());
+    EXPECT_NE(nullptr, markers().find(ce::MARKER_BOOKMARK, 10));
+
+    edit.moveTextCursor(10, 2);
+    edit.goToNextBookmark(); // none after line 10
+    EXPECT_EQ(1u, edit.getCurrentLine());
+    // Removing where there is none is no error; adding there is refused.
+    edit.removeBreakpoint(79);
+    edit.removeBookmark(78);
+    EXPECT_THROW(edit.toggleBookmark(78), std::runtime_error);
+    edit.toggleBookmark(10);
+    EXPECT_TRUE(markers().getMarkers(ce::MARKER_BOOKMARK).empty());
 }
 
 TEST(MarkerCommands, ABreakpointCommandKeepsItsOwnCopyOfTheState)

@@ -2,6 +2,7 @@
 // that takes a line: a std::runtime_error "Bad line number" (what a host
 // catches), thrown before anything changes: text, cursor, selection,
 // markers and history stay, and the host's observers hear of no command.
+// Removing a marker is the exception: where there is none, it does nothing.
 #include "ce/widget/CCodeEdit.h"
 
 #include "ce/markers/CBreakpointType.h"
@@ -66,9 +67,7 @@ TEST(LineNumbers, ALineBeyondTheTextIsRefusedWithTheDocumentedErrorBeforeAnythin
         {"setCurrentLine", [](CCodeEdit& e, unsigned n) { e.setCurrentLine(n); }},
         {"insertBreakpoint",
          [&](CCodeEdit& e, unsigned n) { e.insertBreakpoint(n, "b", enabled); }},
-        {"removeBreakpoint", [](CCodeEdit& e, unsigned n) { e.removeBreakpoint(n); }},
         {"insertBookmark", [](CCodeEdit& e, unsigned n) { e.insertBookmark(n, "m"); }},
-        {"removeBookmark", [](CCodeEdit& e, unsigned n) { e.removeBookmark(n); }},
         {"toggleBookmark", [](CCodeEdit& e, unsigned n) { e.toggleBookmark(n); }},
         {"showExecutedLine", [](CCodeEdit& e, unsigned n) { e.showExecutedLine(n); }},
         {"showTraceLine", [](CCodeEdit& e, unsigned n) { e.showTraceLine(n); }},
@@ -107,11 +106,8 @@ TEST(LineNumbers, ALineBeyondTheTextIsRefusedWithTheDocumentedErrorBeforeAnythin
          [](CCodeEdit& e, unsigned n) { e.getModel()->doInsertTemplate(n, 1, L"x"); }},
         {"doInsertBreakpoint",
          [&](CCodeEdit& e, unsigned n) { e.getModel()->doInsertBreakpoint(n, "b", enabled); }},
-        {"doRemoveBreakpoint",
-         [](CCodeEdit& e, unsigned n) { e.getModel()->doRemoveBreakpoint(n); }},
         {"doInsertBookmark",
          [](CCodeEdit& e, unsigned n) { e.getModel()->doInsertBookmark(n, "m"); }},
-        {"doRemoveBookmark", [](CCodeEdit& e, unsigned n) { e.getModel()->doRemoveBookmark(n); }},
         {"doShowExecutedLine",
          [](CCodeEdit& e, unsigned n) { e.getModel()->doShowExecutedLine(n); }},
         {"doShowTraceLine", [](CCodeEdit& e, unsigned n) { e.getModel()->doShowTraceLine(n); }},
@@ -145,6 +141,30 @@ TEST(LineNumbers, ALineBeyondTheTextIsRefusedWithTheDocumentedErrorBeforeAnythin
             EXPECT_EQ(0, counter.commands);
             EXPECT_FALSE(edit.RedoPossible());
             edit.uregisterObserver(&counter);
+        }
+}
+
+TEST(LineNumbers, RemovingAMarkerWhereThereIsNoneIsNoErrorWhereverTheLineIs)
+{
+    const std::vector<LineCase> cases = {
+        {"removeBreakpoint", [](CCodeEdit& e, unsigned n) { e.removeBreakpoint(n); }},
+        {"removeBookmark", [](CCodeEdit& e, unsigned n) { e.removeBookmark(n); }},
+        {"doRemoveBreakpoint",
+         [](CCodeEdit& e, unsigned n) { e.getModel()->doRemoveBreakpoint(n); }},
+        {"doRemoveBookmark", [](CCodeEdit& e, unsigned n) { e.getModel()->doRemoveBookmark(n); }},
+    };
+    for (const LineCase& c : cases)
+        for (unsigned line : {2u, 4u, 10000u}) {
+            SCOPED_TRACE(std::string(c.name) + " at line " + std::to_string(line));
+            CCodeEdit edit(nullptr);
+            edit.insertText(QStringLiteral("abc\n\tdef\nghi"), 1, 1, 0);
+            edit.insertBreakpoint(3, "b", ce::BREAKPOINT_ENABLED);
+            edit.insertBookmark(1, "m");
+            const edittest::Snapshot before = edittest::Snapshot::of(edit);
+            const auto markers = markersOf(edit);
+            EXPECT_NO_THROW(c.call(edit, line));
+            EXPECT_EQ(before, edittest::Snapshot::of(edit));
+            EXPECT_EQ(markers, markersOf(edit));
         }
 }
 
