@@ -63,6 +63,9 @@ public:
     // the encrypted mode, the text and the file name change, and the history
     // starts afresh.
     virtual void doLoadFromFile(const std::string& path);
+    // Format 2 (SaveHtml) exports HTML and changes nothing else; any other
+    // writes the document, whose language and encrypted mode then follow the
+    // new name.
     virtual void doSaveToFile(const std::string& path, int format);
 
     // Text, cursor, selection and search.

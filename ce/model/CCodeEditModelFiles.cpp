@@ -104,10 +104,13 @@ void CCodeEditModel::doLoadFromFile(const std::string& path)
 
 void CCodeEditModel::doSaveToFile(const std::string& path, int format)
 {
-    if (format == 2)
+    // An export writes a copy to be read elsewhere: the document keeps its
+    // name, language and encrypted mode.
+    if (format == SaveHtml) {
         saveAsHTML(path);
-    else
-        saveToFile(path);
+        return;
+    }
+    saveToFile(path);
     // The mode follows the file just written even when its language cannot
     // be loaded.
     d->file->setEncrypted(CDocumentFile::isEncryptedName(path));

@@ -44,6 +44,9 @@ enum SelectionMode { SelectColumn = 1, SelectAll = 8, SelectWord = 16 };
 // tested in the order backspace, line, delete.
 enum DeleteCode { DeleteRight = 1, DeleteLeft = 2, DeleteLine = 4 };
 
+// The format of a save: 2 exports HTML, any other value writes the document.
+enum SaveFormat { SaveDocument = 0, SaveHtml = 2 };
+
 // Bit value 1 of a column flag or an insert mode marks column (block) text.
 enum ColumnFlag { StreamText = 0, ColumnText = 1 };
 

@@ -165,8 +165,9 @@ void CCodeEdit::save(const std::string& fileName, int format)
 {
     d->controler()->onSave(fileName, format);
     // A host's controler may save without the save command, which clears
-    // the flag itself.
-    d->executor.ClearModifiedFlag();
+    // the flag itself. An HTML export is no save.
+    if (format != SaveHtml)
+        d->executor.ClearModifiedFlag();
 }
 
 void CCodeEdit::copy()

@@ -39,13 +39,16 @@ class CODEEDIT_EXPORT CCodeEdit : public QFrame
 public:
     explicit CCodeEdit(QWidget* parent);
     // The host's controler then receives every user intent; null behaves as
-    // the first constructor. The controler stays the host's.
+    // the first constructor. The controler stays the host's. One controler
+    // serves one widget: a default controler bound to another live widget
+    // makes this throw std::logic_error.
     CCodeEdit(QWidget* parent, ICodeEditControler* controler);
     ~CCodeEdit() override;
 
     // Files.
     void load(const std::string& fileName);
-    // Saves, then clears the modified flag.
+    // Saves, then clears the modified flag. Format 2 (SaveHtml) exports HTML
+    // and leaves the flag, the file name, the language and the encrypted mode.
     void save(const std::string& fileName, int format);
 
     // Clipboard and editing.

@@ -2,6 +2,7 @@
 
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCommandHistory.h"
+#include "ce/model/EditCodes.h"
 #include "ce/widget/CCodeEdit.h"
 
 namespace ce {
@@ -30,8 +31,10 @@ void CCmdSave::Do()
 {
     CCodeEditModel& model = *m_edit->getModel();
     model.doSaveToFile(m_fileName, m_format);
-    // Only once the file is written: a failed save leaves the flag set.
-    model.getCommandHistory().ClearModifiedFlag();
+    // Only once the file is written: a failed save leaves the flag set. An
+    // HTML export saved nothing of the document.
+    if (m_format != SaveHtml)
+        model.getCommandHistory().ClearModifiedFlag();
 }
 
 } // namespace ce

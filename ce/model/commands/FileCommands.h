@@ -25,7 +25,8 @@ private:
     std::string m_fileName;
 };
 
-// Saves the document, then clears the modified flag.
+// Saves the document, then clears the modified flag; an HTML export leaves
+// the flag, like the document's name, language and encrypted mode.
 class CODEEDIT_EXPORT CCmdSave : public CDirectCommand
 {
 public:

@@ -194,7 +194,8 @@ TEST_F(MarkerModel, MarkersHaveMovedBeforeOtherObserversHearOfNewLines)
     EXPECT_EQ(5u, watcher.seen);
 }
 
-TEST_F(MarkerModel, MarkersKeepTheirLinesThroughALoad)
+// Those of lines the new text lacks go.
+TEST_F(MarkerModel, MarkersKeepTheirLinesThroughALoadWhereTheNewTextHasThem)
 {
     model.doInsertBookmark(3, "");
     model.doShowExecutedLine(9);
@@ -203,7 +204,7 @@ TEST_F(MarkerModel, MarkersKeepTheirLinesThroughALoad)
     std::ofstream(path, std::ios::binary) << "a\nb\nc\nd\ne\n";
     model.doLoadFromFile(path);
     EXPECT_NE(nullptr, markers().find(ce::MARKER_BOOKMARK, 3));
-    EXPECT_NE(nullptr, markers().find(ce::MARKER_EXECUTED_LINE, 9));
+    EXPECT_TRUE(markers().getMarkers(ce::MARKER_EXECUTED_LINE).empty());
 }
 
 } // namespace

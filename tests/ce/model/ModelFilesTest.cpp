@@ -247,13 +247,14 @@ TEST_F(FilesFixture, SaveAsWritesTheFormatOfTheNewNameWithTheDocumentsLineEnds)
         EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), lines());
         EXPECT_EQ(c.encrypted, model.isEncryptedText());
     }
-    // An export under the encrypted name is encrypted too.
+    // An export under the encrypted name is encrypted too; the document's
+    // own mode stays.
     const std::string exported = folder.file("h.vuza");
     model.doSaveToFile(exported, 2);
     std::string html;
     cpp::readEncryptedFile(exported, html);
     EXPECT_TRUE(startsWith(html, "<html>")) << html;
-    EXPECT_TRUE(model.isEncryptedText());
+    EXPECT_FALSE(model.isEncryptedText());
 
     // The operations under the commands go by the name too.
     model.doLoadFromFile(plain);

@@ -3,8 +3,10 @@
 #include "ce/widget/CCodeEdit.h"
 
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/commands/FileCommands.h"
 #include "ce/text/TextConversions.h"
 #include "cpp/EncryptedFile.h"
+#include "cpp/KGenericNotifier.h"
 #include "tests/TestSupport.h"
 #include "tests/cpp/FileSizeLimit.h"
 #include "tests/cpp/TempFolder.h"
@@ -17,9 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 using ce::CCodeEdit;
 using testsupport::FileSizeLimit;
@@ -108,12 +113,50 @@ TEST(CCodeEditFiles, SavingUnderTheEncryptedExtensionAlwaysEncrypts)
     EXPECT_EQ("<secret/>\n", decrypted(target));
     EXPECT_TRUE(edit.getModel()->isEncryptedText()); // the flag follows the new name
 
-    // An export turns the flag off; the next save of the document still
+    // An export leaves the flag on; the next save of the document still
     // writes it encrypted.
     edit.save(folder.file("doc.html"), 2);
-    EXPECT_FALSE(edit.getModel()->isEncryptedText());
+    EXPECT_TRUE(edit.getModel()->isEncryptedText());
     edit.save(target, 0);
     EXPECT_EQ("<secret/>\n", decrypted(target));
+}
+
+// An export under any name, by the widget's save or by a save command, keeps
+// the document as it was: still modified (the host's "save changes?" must
+// come), with its name, its language and its encrypted mode.
+TEST(CCodeEditFiles, AnHtmlExportIsNoSave)
+{
+    const std::vector<std::pair<const char*, std::function<void(CCodeEdit&, const std::string&)>>>
+        exports = {
+            {"save", [](CCodeEdit& e, const std::string& name) { e.save(name, 2); }},
+            {"CCmdSave", [](CCodeEdit& e,
+                            const std::string& name) { e.Execute(new ce::CCmdSave(&e, name, 2)); }},
+        };
+    for (const auto& exportAs : exports) {
+        SCOPED_TRACE(exportAs.first);
+        TempFolder folder;
+        const std::string source = folder.file("a.vuza");
+        cpp::writeEncryptedFile(source, "<a/>\n");
+        CCodeEdit edit(nullptr);
+        cpp::KGenericNotifier notifier;
+        int announced = 0;
+        notifier.subscribe("ModifiedFlagChanged", 1, [&](cpp::KNotifierDataPtr) { ++announced; });
+        edit.setNotifier(notifier);
+        edit.load(source);
+        edit.insertText(QStringLiteral("x"), 1, 1, 0);
+        ASSERT_TRUE(edit.isModified());
+        announced = 0;
+
+        const std::string target = folder.file("export.vhd"); // a name of another language
+        exportAs.second(edit, target);
+        EXPECT_EQ(0u, readBytes(target).find("<html>"));
+        const ce::CCodeEditModel& model = *edit.getModel();
+        EXPECT_TRUE(edit.isModified());
+        EXPECT_EQ(0, announced);
+        EXPECT_EQ(source, model.getFileName());
+        EXPECT_EQ("xml", model.getLanguage());
+        EXPECT_TRUE(model.isEncryptedText());
+    }
 }
 
 TEST(CCodeEditFiles, AFailedSaveLeavesTheOldFileAndTheModifiedFlag)
@@ -175,10 +218,11 @@ TEST(CCodeEditFiles, AReadOnlyFileIsNotReplaced)
         EXPECT_EQ(1u, entriesIn(folder.path()));
         EXPECT_TRUE(edit.isModified());
 
-        // Once the file may be written again, the save goes through.
+        // Once the file may be written again, the save goes through (an
+        // export leaves the document modified).
         ASSERT_EQ(0, chmod(target.c_str(), 0644));
         edit.save(target, c.format);
-        EXPECT_FALSE(edit.isModified());
+        EXPECT_EQ(c.format == 2, edit.isModified());
     }
 }
 
