@@ -495,11 +495,12 @@ CTextRange CCodeEditModel::getOrderedRange(unsigned int l1, unsigned int c1, uns
 CTextRange CCodeEditModel::doFindText(std::wstring text, unsigned int l1, unsigned int c1,
                                       unsigned int l2, unsigned int c2, int flags)
 {
-    checkRangeStart(l1, l2, d->lineCount());
     if (l1 == 0 || c1 == 0) {
         l1 = d->cursor->getLine();
         c1 = d->cursor->getColumn();
     }
+    // From the cursor, the range's first line is the cursor's or the end's.
+    checkRangeStart(l1, l2, d->lineCount());
     const CPositionInText textEnd = d->cursor->getTextEndPosition();
     CTextRange range;
     if (l2 != 0 && c2 != 0)

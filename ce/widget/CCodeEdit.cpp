@@ -442,7 +442,7 @@ void CCodeEdit::invokeGoToDialog()
 {
     // Cancel leaves the cursor where it is; only a chosen line moves it.
     unsigned int line = 0;
-    if (CGoToDialog::askLine(getCurrentLine(), d->model->doGetLinesCount(), this, line))
+    if (CGoToDialog::askLine(*d->model, this, line))
         setCurrentLine(line);
 }
 

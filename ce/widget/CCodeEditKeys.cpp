@@ -111,8 +111,7 @@ void CCodeEditKeys::handleControlKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_G: {
         // Cancel leaves the cursor where it is.
         unsigned int line = 0;
-        if (CGoToDialog::askLine(m_model->doGetTextCursorPosition().line,
-                                 m_model->doGetLinesCount(), m_dialogParent, line))
+        if (CGoToDialog::askLine(*m_model, m_dialogParent, line))
             m_controler->onGoToLine(line);
         break;
     }

@@ -1,5 +1,6 @@
 #include "ce/widget/CGoToDialog.h"
 
+#include "ce/model/CCodeEditModel.h"
 #include "ce/widget/ceGoToDialog.h"
 
 #include <QLineEdit>
@@ -56,6 +57,15 @@ bool CGoToDialog::askLine(unsigned int currentLine, unsigned int lineCount, QWid
     // is taken now; what the spin box refuses leaves the last valid value.
     dialog.d->d_spinBox->interpretText();
     line = unsigned(dialog.getValue());
+    return true;
+}
+
+bool CGoToDialog::askLine(CCodeEditModel& model, QWidget* parent, unsigned int& line)
+{
+    unsigned int chosen = 0;
+    if (!askLine(model.doGetTextCursorPosition().line, model.doGetLinesCount(), parent, chosen))
+        return false;
+    line = std::min(chosen, std::max(model.doGetLinesCount(), 1u));
     return true;
 }
 

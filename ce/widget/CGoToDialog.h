@@ -7,6 +7,8 @@ class QWidget;
 
 namespace ce {
 
+class CCodeEditModel;
+
 class CGoToDialog
 {
 public:
@@ -30,6 +32,11 @@ public:
     // accepted, false (and `line` untouched) when he cancelled.
     static bool askLine(unsigned int currentLine, unsigned int lineCount, QWidget* parent,
                         unsigned int& line);
+
+    // Runs a dialog on the model's cursor line and line count; the chosen
+    // line lies within the text as it is when the dialog closes (it may have
+    // shrunk meanwhile).
+    static bool askLine(CCodeEditModel& model, QWidget* parent, unsigned int& line);
 
 private:
     struct Impl;

@@ -496,6 +496,37 @@ TEST(GoToDialog, WidgetMovesToTheChosenLineAndCancelLeavesTheCursor)
     EXPECT_EQ(ce::CPositionInText(4, 1), cursorOf(edit));
 }
 
+// A reload, a host's timer or process output may shorten the text while the
+// dialog is open: the line chosen then goes to the text's last line, by the
+// widget's entry and by the view's key alike.
+TEST(GoToDialog, ALineChosenWhileTheTextShrankGoesToItsLastLine)
+{
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Ctrl+G" : "invokeGoToDialog");
+        ce::CCodeEdit edit(nullptr);
+        setText(edit, L"one\ntwo\nthree\nfour");
+        edit.resize(300, 200);
+        edit.show();
+        {
+            GoToDriver driver([&edit](ce::ceGoToDialog& d) {
+                EXPECT_EQ(4, d.d_spinBox->maximum());
+                edit.deleteText(2, 4, 4, 5);
+                d.d_spinBox->setValue(4);
+                d.buttonOk->click();
+            });
+            if (byKey) {
+                QKeyEvent ctrlG(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
+                QApplication::sendEvent(edit.focusProxy(), &ctrlG);
+            } else {
+                edit.invokeGoToDialog();
+            }
+            EXPECT_EQ(1, driver.seen);
+        }
+        EXPECT_EQ(L"one\ntwo", edit.getModel()->doGetAllText());
+        EXPECT_EQ(ce::CPositionInText(2, 1), cursorOf(edit));
+    }
+}
+
 // A redo repeats the go-to command's jump (a command of its own) but does
 // not open the dialog again.
 TEST(GoToDialog, ARedoDoesNotReopenTheDialog)

@@ -203,6 +203,15 @@ TEST(LineNumbers, TheLastLineAndARangeEndingBeyondTheTextAreAccepted)
     EXPECT_EQ(CTextRange(2, 2, 3, 4), edit.getModel()->doGetSelection());
     edit.deleteText(3, 1, 99, 1);
     EXPECT_EQ(L"abc\ndef\n", edittest::textOf(edit));
+
+    // A search from the cursor to a line beyond the text searches to its
+    // end, as one from a given start does.
+    edit.insertText(QStringLiteral("xyz"), 3, 1, 0);
+    edit.moveTextCursor(1, 1);
+    CCodeEditModel& model = *edit.getModel();
+    EXPECT_EQ(CTextRange(3, 1, 3, 4), model.doFindText(L"xyz", 0, 0, 255, 1, 0));
+    EXPECT_EQ(CTextRange(3, 1, 3, 4), model.doFindText(L"xyz", 1, 1, 255, 1, 0));
+    EXPECT_EQ(CTextRange(3, 1, 3, 4), edit.find(L"xyz", CTextRange(0, 0, 255, 1), 0));
 }
 
 } // namespace
