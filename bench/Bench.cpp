@@ -3,6 +3,7 @@
 #include "bench/BenchEditor.h"
 #include "bench/BenchMemory.h"
 #include "bench/BenchTexts.h"
+#include "bench/KSyntaxPeer.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -97,9 +98,13 @@ void Bench::run()
                       "the widget of the run before, freeing its text within the time, "
                       "\"fresh widget\" into a widget made and shown before the time starts");
     }
-    if (m_options.runs("highlight"))
+    if (m_options.runs("highlight")) {
         for (const HighlightedFile& file : highlightedFiles({large}))
             highlightOnly(file);
+        m_report.note("highlighting rows: \"KSyntax 5\" is KSyntaxHighlighting 5.103 (Qt 5, in a "
+                      "process of its own) with its definitions VHDL, Tcl/Tk and XML, over the "
+                      "file's lines held in memory as UTF-16, its formats counted and dropped");
+    }
     if (m_options.runs("typing"))
         typing(largePath, large, tinyPath);
     if (m_options.runs("scrolling"))
@@ -215,6 +220,14 @@ void Bench::highlightOnly(const HighlightedFile& file)
         if (editor->linesCount() < file.lines)
             throw std::runtime_error(editor->name() + " lost lines of " + file.path);
     }
+    if (!Options::listed(m_options.editors, "ksyntax"))
+        return;
+    if (ksyntaxBuilt())
+        m_report.set(figure, "ksyntax",
+                     ksyntaxHighlightMs(file.path, file.language, file.lines, m_options.reps));
+    else
+        m_report.note("KSyntaxHighlighting 5 not built (scripts/setup-bench.sh installs it): "
+                      "no figure of it");
 }
 
 // Load + the first page painted, until the event loop is idle: into the

@@ -10,8 +10,9 @@
 //   codeedit_bench --dir DIR  keeps the generated files in DIR
 //   codeedit_bench --only open,highlight,typing,scrolling,search,large,memory
 //                             runs only the named parts
-//   codeedit_bench --editors ours,plain,qsci
-//                             measures only the named editors
+//   codeedit_bench --editors ours,plain,qsci,ksyntax
+//                             measures only the named editors (ksyntax: the
+//                             highlighting rows' KSyntaxHighlighting helper)
 //   codeedit_bench --corpus N writes the N-line file to the standard output
 //   codeedit_bench --profile open|shown|key|page|assist|undo|delete|replace|paste EDITOR FILE N
 //                             repeats one action N times (BenchProfile.h)

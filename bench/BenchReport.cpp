@@ -16,6 +16,7 @@ struct Column
 const Column peers[] = {{"plain", "QPlainTextEdit"},
                         {"qsci", "QScintilla"},
                         {"qsci-nofold", "QSci fold off"},
+                        {"ksyntax", "KSyntax 5"},
                         {"floor", "floor"}};
 
 std::string format(double value)

@@ -5,4 +5,4 @@
 # never need them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" libqscintilla2-qt6-dev shared-mime-info
+"$root/scripts/setup.sh" libqscintilla2-qt6-dev shared-mime-info libkf5syntaxhighlighting-dev
