@@ -3,7 +3,9 @@
 #include "ce/markers/CMarker.h"
 #include "ce/markers/CMarkersObserver.h"
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCodeEditModelInternals.h"
 #include "ce/model/CCodeEditModelObserver.h"
+#include "ce/model/CFirstError.h"
 #include "ce/model/CObserverList.h"
 #include "ce/text/CTextDocument.h"
 
@@ -100,21 +102,26 @@ struct CMarkers::Impl : public CCodeEditModelObserver, public CMarkersObserver
         return std::unique_ptr<CMarker>(marker);
     }
 
-    // Each marker is deleted right after its observers heard of it; if one
-    // of them throws, the rest are deleted all the same.
+    // Each marker is deleted right after its observers heard of it. An
+    // observer that throws keeps no other from hearing of any marker: the
+    // first error goes on when all have heard.
     void tellRemoved(Doomed& doomed)
     {
+        CFirstError failed;
         for (std::unique_ptr<CMarker>& marker : doomed) {
-            notifyBeforeRemoveMarker(marker.get());
+            failed.run([&] { notifyBeforeRemoveMarker(marker.get()); });
             marker.reset();
         }
+        failed.rethrow();
     }
 
     void tellMoved(const MarkerList& moved)
     {
+        CFirstError failed;
         for (CMarker* marker : moved)
             if (held.count(marker))
-                notifyMoveMarker(marker);
+                failed.run([&] { notifyMoveMarker(marker); });
+        failed.rethrow();
     }
 
     // The first line whose markers a change reported at line touches.
@@ -198,8 +205,14 @@ struct CMarkers::Impl : public CCodeEditModelObserver, public CMarkersObserver
             byLine.insert(next, std::move(node));
             it = next;
         }
-        tellRemoved(doomed);
-        tellMoved(moved);
+        // The record of a running command keeps what goes before anyone
+        // hears of it, so that whatever fails next, it can give it back.
+        for (const std::unique_ptr<CMarker>& marker : doomed)
+            CCodeEditModelInternals::markerTaken(*model, *marker);
+        CFirstError failed;
+        failed.run([&] { tellRemoved(doomed); });
+        failed.run([&] { tellMoved(moved); });
+        failed.rethrow();
     }
 };
 

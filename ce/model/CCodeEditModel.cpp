@@ -228,6 +228,28 @@ void CCodeEditModelInternals::releaseNotifications(CCodeEditModel& model)
     }
 }
 
+CTextChangeListener* CCodeEditModelInternals::changeListener(CCodeEditModel& model)
+{
+    return model.d->changeListener;
+}
+
+void CCodeEditModelInternals::setChangeListener(CCodeEditModel& model,
+                                                CTextChangeListener* listener)
+{
+    model.d->changeListener = listener;
+}
+
+void CCodeEditModelInternals::markerTaken(CCodeEditModel& model, const CMarker& marker)
+{
+    if (model.d->changeListener)
+        model.d->changeListener->markerTaken(marker);
+}
+
+unsigned CCodeEditModelInternals::shownLineChanges(CCodeEditModel& model, const CMarkerType& type)
+{
+    return model.d->shownLineChanges(type);
+}
+
 void CCodeEditModel::registerObserver(CCodeEditModelObserver* observer)
 {
     d->observers.add(observer);
@@ -292,19 +314,21 @@ CTextRange CCodeEditModel::doInsertText(std::wstring text, unsigned int line, un
     // Lines are added after the insertion line by a stream insertion, and
     // at the end of the text by a column insertion (or one just past it).
     const unsigned added = d->lineCount() - before;
-    if (added > 0) {
-        const unsigned after = (mode & ColumnText) ? before : std::min(line, before);
+    const unsigned after = (mode & ColumnText) ? before : std::min(line, before);
+    if (added > 0)
         d->rows->insertRows(after, added);
-        // Text inserted after a line's start leaves that line where it is.
-        d->markers->setLineStays((mode & ColumnText) || line > before || column > 1);
-        d->notifyNewLines(after, added);
-    }
     // The rows of a stream insertion's new lines were measured as they came;
     // only the line it split changed besides.
     if (added > 0 && !(mode & ColumnText))
         d->linesChanged(std::min(line, d->lineCount()), std::min(line, d->lineCount()));
     else
         d->linesChanged(std::min(line, d->lineCount()), std::max(range.end.line, line));
+    d->reportInserted(CPositionInText(line, column), range, text, mode);
+    if (added > 0) {
+        // Text inserted after a line's start leaves that line where it is.
+        d->markers->setLineStays((mode & ColumnText) || line > before || column > 1);
+        d->notifyNewLines(after, added);
+    }
     d->notifyDataChanged();
     return range;
 }
@@ -352,18 +376,22 @@ CCodeEditModel::DeleteResult CCodeEditModel::doDeleteText(unsigned int l1, unsig
 
     std::wstring deleted = d->document->getText(l1, c1, l2, c2, column);
     const CTextRange fill = d->document->deleteText(l1, c1, l2, c2, column);
-    if (l1 != l2 && !(column & ColumnText)) {
+    const bool linesGo = l1 != l2 && !(column & ColumnText);
+    if (linesGo) {
         d->rows->deleteRows(l1 + 1, l2 + 1);
         // A selection left reaching past the text would make the next
         // command that replaces it fail.
         if (d->selection->isActive() && d->selection->getEndLine() > d->lineCount())
             d->selection->clearSelection();
-        // A deletion that starts after the line's start keeps that line.
-        d->markers->setLineStays(c1 > 1);
-        d->notifyRemoveLines(l1, l2 - l1);
         d->linesChanged(l1, l1);
     } else {
         d->linesChanged(l1, l2);
+    }
+    d->reportDeleted(fill, range, deleted, column);
+    if (linesGo) {
+        // A deletion that starts after the line's start keeps that line.
+        d->markers->setLineStays(c1 > 1);
+        d->notifyRemoveLines(l1, l2 - l1);
     }
     d->notifyDataChanged();
     return DeleteResult(std::make_pair(fill, range), std::move(deleted));
@@ -561,6 +589,11 @@ CTextRange CCodeEditModel::doIndent(unsigned int levels, unsigned int line, unsi
     }
     const CTextRange range = d->document->indent(levels, line, column, unused);
     d->linesChanged(line, line);
+    if (d->changeListener && !range.isEmpty())
+        d->reportInserted(range.start, range,
+                          d->document->getText(range.start.line, range.start.column, range.end.line,
+                                               range.end.column, StreamText),
+                          StreamText);
     return range;
 }
 
@@ -572,8 +605,17 @@ std::wstring CCodeEditModel::doUnindent(unsigned int levels, unsigned int line, 
         line = d->cursor->getLine();
         column = d->cursor->getColumn();
     }
+    // Where the removed blanks end: the start asked for, never past the line.
+    unsigned end = column == 0 ? d->document->findFirstNotBlankColumn(line) : column;
+    end = std::min(end, d->lineLength(line) + 1);
     std::wstring removed = d->document->unindent(levels, line, column, unused, minimum);
     d->linesChanged(line, line);
+    if (d->changeListener && !removed.empty()) {
+        const unsigned start = end - static_cast<unsigned>(removed.size());
+        std::wstring reported = removed;
+        d->reportDeleted(CTextRange(line, start, line, start), CTextRange(line, start, line, end),
+                         reported, StreamText);
+    }
     return removed;
 }
 
@@ -685,6 +727,7 @@ void CCodeEditModel::doShowExecutedLine(unsigned int line)
 
 void CCodeEditModel::doHideExecutedLine()
 {
+    ++d->shownLineChanges(MARKER_EXECUTED_LINE);
     d->markers->removeAll(MARKER_EXECUTED_LINE);
 }
 
@@ -696,6 +739,7 @@ void CCodeEditModel::doShowTraceLine(unsigned int line)
 
 void CCodeEditModel::doHideTraceLine()
 {
+    ++d->shownLineChanges(MARKER_TRACE_LINE);
     d->markers->removeAll(MARKER_TRACE_LINE);
 }
 

@@ -7,6 +7,7 @@
 #include "ce/markers/CBreakpointType.h"
 #include "ce/markers/CMarker.h"
 #include "ce/markers/CMarkers.h"
+#include "ce/model/CCodeEditModelInternals.h"
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CDocumentFile.h"
@@ -71,6 +72,24 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     unsigned holds = 0;
     bool heldData = false;
     bool heldCursor = false;
+
+    // The record of the command that runs (CCodeEditModelInternals).
+    CTextChangeListener* changeListener = nullptr;
+    unsigned executedLineChanges = 0;
+    unsigned traceLineChanges = 0;
+
+    void reportInserted(const CPositionInText& at, const CTextRange& range,
+                        const std::wstring& text, int mode)
+    {
+        if (changeListener)
+            changeListener->textInserted(at, range, text, mode);
+    }
+    void reportDeleted(const CTextRange& fill, const CTextRange& range, std::wstring& text,
+                       int mode)
+    {
+        if (changeListener && (!text.empty() || !fill.isEmpty()))
+            changeListener->textDeleted(fill, range, text, mode);
+    }
 
     void notifyDataChanged() override
     {
@@ -186,6 +205,7 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     // when it exists already.
     void showLine(const CMarkerType& type, unsigned line)
     {
+        ++shownLineChanges(type);
         if (line == 0)
             line = cursor->getLine();
         const CMarkers::MarkerList& shown = markers->getMarkers(type);
@@ -196,6 +216,11 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
         std::unique_ptr<CMarker> marker = std::make_unique<CMarker>(type);
         marker->setUnsigned(PROPERTY_LINE_NUMBER, line);
         markers->add(marker.release());
+    }
+
+    unsigned& shownLineChanges(const CMarkerType& type)
+    {
+        return type == MARKER_EXECUTED_LINE ? executedLineChanges : traceLineChanges;
     }
 
     // A new breakpoint or bookmark on the line (the cursor line for 0).

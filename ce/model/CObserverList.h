@@ -4,6 +4,8 @@
 // during the walk is not told any more.
 #pragma once
 
+#include "ce/model/CFirstError.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -27,14 +29,18 @@ public:
                           m_observers.end());
     }
 
+    // An observer that throws keeps no other from hearing: the first error
+    // goes on when all have heard, so that they all know the same.
     template <class F> void tell(F&& f) const
     {
         const std::vector<Observer*> snapshot = m_observers;
+        CFirstError failed;
         for (Observer* observer : snapshot) {
             if (m_observers.size() != snapshot.size() && !contains(observer))
                 continue;
-            f(observer);
+            failed.run([&] { f(observer); });
         }
+        failed.rethrow();
     }
 
     bool contains(Observer* observer) const

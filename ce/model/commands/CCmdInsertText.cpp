@@ -139,11 +139,13 @@ bool CCmdInsertText::extend(bsc::CCommand* next)
         m.doGetMode() != CTextCursor::Insert)
         return false;
 
+    CTextRange range;
+    d->record.append(m, [&] {
+        range = d->record.insert(m, character, at.line, at.column, StreamText);
+        m.doMoveTextCursor(range.end.line, range.end.column, MoveToPosition);
+    });
     d->text += character;
-    const CTextRange range = d->record.insert(m, character, at.line, at.column, StreamText);
-    m.doMoveTextCursor(range.end.line, range.end.column, MoveToPosition);
     d->end = range.end;
-    d->record.noteAfter(m);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/commands/CCmdDeleteText.h"
 #include "ce/model/commands/CCmdInsertText.h"
+#include "ce/model/commands/CTextChangeRecord.h"
 #include "ce/widget/CCodeEdit.h"
 
 namespace ce {
@@ -21,14 +22,14 @@ struct CCmdMoveText::Impl
     int columnFlag;
     unsigned targetLine, targetColumn;
 
-    bool ran = false;
     bool insertFirst = false;
-    std::unique_ptr<CCmdInsertText> insert; // null when the move changed nothing
+    // The two halves of the first run, null when the move changes nothing.
+    // They run inside the move's record, which learns what both change: a
+    // failure in the second takes back the first, and undo and redo go
+    // through the record alone.
+    std::unique_ptr<CCmdInsertText> insert;
     std::unique_ptr<CCmdDeleteText> remove;
-    // The selection the move ended, given back by an undo.
-    bool selected = false;
-    CTextRange selection;
-    int selectionFlag = StreamText;
+    CTextChangeRecord record;
 
     // The first run: the source's text, the target, and the two halves
     // that move it (none when nothing moves).
@@ -44,13 +45,9 @@ struct CCmdMoveText::Impl
             targetLine = cursor.line;
             targetColumn = cursor.column;
         }
-        // An active selection would be replaced by the insertion.
-        selected = m.doIsSelection();
-        if (selected) {
-            selection = m.doGetSelection();
-            selectionFlag = m.doIsColumnMode() ? ColumnText : StreamText;
-            m.doDeactivateSelection();
-        }
+        // An active selection would be replaced by the insertion; undo
+        // gives it back with the state before.
+        m.doDeactivateSelection();
         const CTextRange source = m.getOrderedRange(l1, c1, l2, c2, columnFlag);
         if (!chooseOrder(m, source))
             return;
@@ -77,14 +74,6 @@ struct CCmdMoveText::Impl
     bsc::CCommand* second() const
     {
         return insertFirst ? static_cast<bsc::CCommand*>(remove.get()) : insert.get();
-    }
-
-    // Gives back the selection the move ended.
-    void reselect(CCodeEditModel& m) const
-    {
-        if (selected)
-            m.doSelectText(selection.start.line, selection.start.column, selection.end.line,
-                           selection.end.column, selectionFlag, 0);
     }
 
     // Which runs first so that the second one's position still names the
@@ -134,37 +123,20 @@ CCmdMoveText::~CCmdMoveText() = default;
 void CCmdMoveText::Do()
 {
     CCodeEditModel& m = *d->edit->getModel();
-    // A move that fails part way takes back what it did, the selection it
-    // ended included, before the error goes on.
-    try {
-        if (!d->ran) {
-            d->ran = true;
-            d->prepare(m);
-        }
+    d->record.run(m, [&] {
+        d->insert.reset();
+        d->remove.reset();
+        d->prepare(m);
         if (!d->insert)
             return;
         d->first()->Do();
-        try {
-            d->second()->Do();
-        } catch (...) {
-            // The second half took itself back; the first goes the same way.
-            d->first()->Undo();
-            throw;
-        }
-    } catch (...) {
-        d->reselect(m);
-        throw;
-    }
+        d->second()->Do();
+    });
 }
 
 void CCmdMoveText::Undo()
 {
-    CCodeEditModel& m = *d->edit->getModel();
-    if (d->insert) {
-        d->second()->Undo();
-        d->first()->Undo();
-    }
-    d->reselect(m);
+    d->record.revert(*d->edit->getModel());
 }
 
 std::string CCmdMoveText::Description() const

@@ -3,7 +3,10 @@
 #include "ce/markers/CMarkers.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditModelInternals.h"
+#include "ce/model/CFirstError.h"
 #include "ce/model/LineNumbers.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -25,7 +28,70 @@ std::function<void()>& stepHook()
     return hook;
 }
 
+// A stream selection that, after a change of text beside or under it, has an
+// end beyond the last line or (without virtual space) beyond its line's end:
+// it would cover text that is not there. A block may reach past line ends.
+bool selectionOffText(CCodeEditModel& model)
+{
+    if (!model.doIsSelection())
+        return false;
+    const CTextRange s = model.doGetSelection();
+    const unsigned count = model.doGetLinesCount();
+    if (s.start.line > count || s.end.line > count)
+        return true;
+    if (model.doIsColumnMode() || model.doIsVirtualSpaces())
+        return false;
+    return s.start.column > model.doGetLine(s.start.line).size() + 1 ||
+           s.end.column > model.doGetLine(s.end.line).size() + 1;
+}
+
+// A marker given back onto a text that has one of its kind again where only
+// one may stand: the executed or the trace line that the host showed (or hid)
+// since it went, a bookmark or a breakpoint on a line that has one again.
+bool clashes(CCodeEditModel& model, const CMarker& marker, unsigned shownLineChanges)
+{
+    const CMarkerType type = marker.getType();
+    const CMarkers& markers = model.getMarkers();
+    if (type == MARKER_EXECUTED_LINE || type == MARKER_TRACE_LINE)
+        return CCodeEditModelInternals::shownLineChanges(model, type) != shownLineChanges ||
+               !markers.getMarkers(type).empty();
+    if (type == MARKER_BOOKMARK || type == MARKER_BREAKPOINT)
+        return markers.find(type, marker.getUnsigned(PROPERTY_LINE_NUMBER, 0)) != nullptr;
+    return false;
+}
+
 } // namespace
+
+// While it lives, the record hears the model's changes in the given mode;
+// the listener and mode before come back after.
+class CTextChangeRecord::Listening
+{
+public:
+    Listening(CCodeEditModel& model, CTextChangeRecord& record, Mode mode)
+        : m_model(model), m_record(record),
+          m_listener(CCodeEditModelInternals::changeListener(model)), m_recordModel(record.m_model),
+          m_mode(record.m_mode)
+    {
+        record.m_model = &model;
+        record.m_mode = mode;
+        CCodeEditModelInternals::setChangeListener(model, &record);
+    }
+    ~Listening()
+    {
+        CCodeEditModelInternals::setChangeListener(m_model, m_listener);
+        m_record.m_model = m_recordModel;
+        m_record.m_mode = m_mode;
+    }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+private:
+    CCodeEditModel& m_model;
+    CTextChangeRecord& m_record;
+    CTextChangeListener* m_listener;
+    CCodeEditModel* m_recordModel;
+    Mode m_mode;
+};
 
 // Reverting and replaying put back exactly the recorded text: a recorded
 // line end must not gain the blanks that auto-indent would add to it now.
@@ -40,25 +106,36 @@ CTextChangeRecord::AutoIndentOff::~AutoIndentOff()
     m_model.doSetAutoIndentMode(m_mode);
 }
 
-void CTextChangeRecord::holdNotifications(CCodeEditModel& model)
-{
-    CCodeEditModelInternals::holdNotifications(model);
-}
+CTextChangeRecord::CTextChangeRecord() = default;
 
-void CTextChangeRecord::releaseNotifications(CCodeEditModel& model)
-{
-    CCodeEditModelInternals::releaseNotifications(model);
-}
+CTextChangeRecord::~CTextChangeRecord() = default;
 
 void CTextChangeRecord::clear()
 {
-    m_removedMarkers.clear();
-    m_stepAt = 0;
+    m_taken.clear();
+    m_takenByUndo.clear();
     m_ran = false;
     m_noted = false;
     m_steps.clear();
+    m_done = 0;
     m_before = State();
     m_after = State();
+}
+
+void CTextChangeRecord::setStepHook(std::function<void()> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void CTextChangeRecord::warn(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        qWarning("CTextChangeRecord: a failed change was not wholly taken back: %s", e.what());
+    } catch (...) {
+        qWarning("CTextChangeRecord: a failed change was not wholly taken back");
+    }
 }
 
 CTextChangeRecord::State CTextChangeRecord::stateOf(CCodeEditModel& model)
@@ -85,31 +162,14 @@ void CTextChangeRecord::restore(CCodeEditModel& model, const State& state)
     model.doMoveTextCursor(state.cursor.line, state.cursor.column, MoveToPosition);
 }
 
-void CTextChangeRecord::noteBefore(CCodeEditModel& model)
+void CTextChangeRecord::restoreQuietly(CCodeEditModel& model, const State& state)
 {
-    m_before = stateOf(model);
+    try {
+        restore(model, state);
+    } catch (...) {
+        warn(std::current_exception());
+    }
 }
-
-namespace {
-
-// A stream selection that, after a change of text beside or under it, has an
-// end beyond the last line or (without virtual space) beyond its line's end:
-// it would cover text that is not there. A block may reach past line ends.
-bool selectionOffText(CCodeEditModel& model)
-{
-    if (!model.doIsSelection())
-        return false;
-    const CTextRange s = model.doGetSelection();
-    const unsigned count = model.doGetLinesCount();
-    if (s.start.line > count || s.end.line > count)
-        return true;
-    if (model.doIsColumnMode() || model.doIsVirtualSpaces())
-        return false;
-    return s.start.column > model.doGetLine(s.start.line).size() + 1 ||
-           s.end.column > model.doGetLine(s.end.line).size() + 1;
-}
-
-} // namespace
 
 void CTextChangeRecord::noteAfter(CCodeEditModel& model)
 {
@@ -122,33 +182,101 @@ void CTextChangeRecord::noteAfter(CCodeEditModel& model)
     m_noted = !m_steps.empty() || !(m_after == m_before);
 }
 
+// ---- what the model reports -----------------------------------------------
+
+void CTextChangeRecord::textInserted(const CPositionInText& at, const CTextRange& range,
+                                     const std::wstring& text, int mode)
+{
+    if (m_mode == Mode::Learn) {
+        m_steps.push_back(Step{true, at, range, text, mode, CTextRange()});
+        m_done = m_steps.size();
+        return;
+    }
+    heard();
+}
+
+void CTextChangeRecord::textDeleted(const CTextRange& fill, const CTextRange& range,
+                                    std::wstring& text, int mode)
+{
+    if (m_mode == Mode::Learn) {
+        m_steps.push_back(Step{false, range.start, range, std::move(text), mode, fill});
+        m_done = m_steps.size();
+        return;
+    }
+    // A deleted text is held once: by the record while the deletion is
+    // done, by the document while it is undone.
+    if (m_mode == Mode::Apply && !m_heard && m_done < m_steps.size())
+        m_steps[m_done].text = std::move(text);
+    heard();
+}
+
+void CTextChangeRecord::heard()
+{
+    if (m_heard)
+        return;
+    m_heard = true;
+    if (m_mode == Mode::Apply)
+        ++m_done;
+    else if (m_done > 0)
+        --m_done;
+}
+
+void CTextChangeRecord::markerTaken(const CMarker& marker)
+{
+    const unsigned shown = CCodeEditModelInternals::shownLineChanges(*m_model, marker.getType());
+    switch (m_mode) {
+    case Mode::Learn:
+        m_taken.push_back(
+            TakenMarker{m_steps.empty() ? 0 : m_steps.size() - 1, marker.clone(), shown});
+        break;
+    case Mode::Apply:
+        m_taken.push_back(TakenMarker{m_done > 0 ? m_done - 1 : 0, marker.clone(), shown});
+        break;
+    case Mode::Unapply:
+        m_takenByUndo.push_back(TakenMarker{m_done, marker.clone(), shown});
+        break;
+    }
+}
+
+// ---- the changes a command makes ------------------------------------------
+
+// The record that learns the changes now (this one, or one that encloses its
+// run); only records listen to the model.
+const CTextChangeRecord* CTextChangeRecord::learner(CCodeEditModel& model)
+{
+    const CTextChangeListener* listener = CCodeEditModelInternals::changeListener(model);
+    return listener && listener->learning() ? static_cast<const CTextChangeRecord*>(listener)
+                                            : nullptr;
+}
+
+// The step hook follows each change that adds a step.
+std::size_t CTextChangeRecord::stepsLearnt(CCodeEditModel& model)
+{
+    const CTextChangeRecord* record = learner(model);
+    return record ? record->m_steps.size() : 0;
+}
+
+void CTextChangeRecord::afterChange(CCodeEditModel& model, std::size_t stepsBefore)
+{
+    if (stepHook() && stepsLearnt(model) != stepsBefore)
+        stepHook()();
+}
+
 CTextRange CTextChangeRecord::insert(CCodeEditModel& model, const std::wstring& text, unsigned line,
                                      unsigned column, int columnFlag)
 {
+    const std::size_t before = stepsLearnt(model);
     const CTextRange range = model.doInsertText(text, line, column, columnFlag);
-    if (text.empty())
-        return range;
-    Step step{true, CPositionInText(line, column), range, text, columnFlag, CTextRange(), {}};
-    // A line end may have been given the blanks that start the line it
-    // split: keep the text as it went in.
-    if (text == L"\n" && !(columnFlag & ColumnText) && range.end.column > 1)
-        step.text +=
-            model.doGetText(range.end.line, 1, range.end.line, range.end.column, StreamText);
-    keep(std::move(step));
+    afterChange(model, before);
     return range;
 }
 
 CTextRange CTextChangeRecord::insertTemplate(CCodeEditModel& model, const std::wstring& name,
                                              unsigned line, unsigned column)
 {
+    const std::size_t before = stepsLearnt(model);
     const CTextRange range = model.doInsertTemplate(line, column, name);
-    if (range.isNone() || range.isEmpty())
-        return range;
-    // The range starts where any fill into virtual space began, so its text
-    // put back at its start repeats the insertion exactly.
-    std::wstring text = model.doGetText(range.start.line, range.start.column, range.end.line,
-                                        range.end.column, StreamText);
-    keep(Step{true, range.start, range, std::move(text), StreamText, CTextRange(), {}});
+    afterChange(model, before);
     return range;
 }
 
@@ -174,37 +302,41 @@ CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigne
     } else if (!given) {
         // The model chooses the range by the delete code: a character or a
         // line around the cursor, which is stream text whatever the flag.
-        columnFlag &= ~ColumnText;
-        CCodeEditModel::DeleteResult result =
-            model.doDeleteText(l1, c1, l2, c2, columnFlag, deleteCode);
-        const CTextRange range = result.first.second;
-        keepDeletion(std::move(result), columnFlag);
+        const std::size_t before = stepsLearnt(model);
+        const CTextRange range =
+            model.doDeleteText(l1, c1, l2, c2, columnFlag & ~ColumnText, deleteCode).first.second;
+        afterChange(model, before);
         return range;
     }
     checkRangeStart(l1, l2, model.doGetLinesCount());
 
     if (!(columnFlag & ColumnText)) {
-        CCodeEditModel::DeleteResult result = model.doDeleteText(l1, c1, l2, c2, columnFlag, 0);
-        const CTextRange range = result.first.second;
-        keepDeletion(std::move(result), columnFlag);
+        const std::size_t before = stepsLearnt(model);
+        const CTextRange range = model.doDeleteText(l1, c1, l2, c2, columnFlag, 0).first.second;
+        afterChange(model, before);
         return range;
     }
 
-    // A column block: note every row's piece where it stands before it goes.
+    // A column block goes row by row, each row's piece a step of its own
+    // that goes back at its own character: a tab that straddles the block's
+    // edge goes with its piece, and a redo takes the same characters again
+    // once the tab size has changed. Every piece is found before any goes.
     const CTextRange block = model.getOrderedRange(l1, c1, l2, c2, columnFlag);
-    Step step{false, block.start, block, std::wstring(), columnFlag, CTextRange(), {}};
+    std::vector<CTextRange> pieces;
     for (unsigned line = block.start.line; line <= block.end.line; ++line) {
         const unsigned from =
             model.doCharacter2character(block.start.line, block.start.column, line);
         const unsigned to = model.doCharacter2character(block.end.line, block.end.column, line);
-        std::wstring piece = model.doGetText(line, from, line, to, StreamText);
-        if (!piece.empty())
-            step.pieces.emplace_back(CPositionInText(line, from), std::move(piece));
+        const unsigned length = static_cast<unsigned>(model.doGetLine(line).size());
+        const unsigned end = std::min(to, length + 1);
+        if (from < end)
+            pieces.emplace_back(line, from, line, end);
     }
-    model.doDeleteText(block.start.line, block.start.column, block.end.line, block.end.column,
-                       columnFlag, 0);
-    if (!step.pieces.empty())
-        keep(std::move(step));
+    for (const CTextRange& piece : pieces) {
+        const std::size_t before = stepsLearnt(model);
+        deleteRange(model, piece, StreamText);
+        afterChange(model, before);
+    }
     return block;
 }
 
@@ -215,14 +347,9 @@ CTextRange CTextChangeRecord::indent(CCodeEditModel& model, unsigned levels, uns
         const CPositionInText at = model.doGetTextCursorPosition();
         line = at.line, column = at.column;
     }
+    const std::size_t before = stepsLearnt(model);
     const CTextRange range = model.doIndent(levels, line, column, flag);
-    if (!range.isEmpty()) {
-        // Kept as text, so a redo inserts the same blanks whatever the
-        // settings are then.
-        const std::wstring text = model.doGetText(range.start.line, range.start.column,
-                                                  range.end.line, range.end.column, StreamText);
-        keep(Step{true, range.start, range, text, StreamText, CTextRange(), {}});
-    }
+    afterChange(model, before);
     model.doUpdate();
     return range;
 }
@@ -234,155 +361,208 @@ CTextRange CTextChangeRecord::unindent(CCodeEditModel& model, unsigned levels, u
         const CPositionInText at = model.doGetTextCursorPosition();
         line = at.line, column = at.column;
     }
-    // Where the removed blanks end: the start asked for, never past the line.
-    unsigned end = column == 0 ? model.doFindFirstNotBlankColumn(line) : column;
-    end = std::min(end, static_cast<unsigned>(model.doGetLine(line).size()) + 1);
+    const std::size_t before = stepsLearnt(model);
     const std::wstring removed = model.doUnindent(levels, line, column, flag, minimum);
-    const unsigned start = end - static_cast<unsigned>(removed.size());
-    const CTextRange range(line, start, line, end);
-    if (!removed.empty())
-        keep(Step{false, range.start, range, removed, StreamText, CTextRange(), {}});
+    afterChange(model, before);
     model.doUpdate();
-    return range;
+    if (removed.empty())
+        return CTextRange(line, std::max(column, 1u), line, std::max(column, 1u));
+    // The model reported the blanks' range with the deletion.
+    const CTextChangeRecord* record = learner(model);
+    if (record && !record->m_steps.empty() && !record->m_steps.back().inserted)
+        return record->m_steps.back().range;
+    return CTextRange(line, column, line, column);
 }
 
-void CTextChangeRecord::keepDeletion(CCodeEditModel::DeleteResult&& result, int columnFlag)
+// ---- running, undoing and redoing -----------------------------------------
+
+void CTextChangeRecord::learn(CCodeEditModel& model, const std::function<void()>& change,
+                              bool first)
 {
-    const CTextRange& fill = result.first.first;
-    if (!result.second.empty() || !fill.isEmpty())
-        keep(Step{false,
-                  result.first.second.start,
-                  result.first.second,
-                  std::move(result.second),
-                  columnFlag,
-                  fill,
-                  {}});
+    const std::size_t from = m_steps.size();
+    const State start = first ? m_before : stateOf(model);
+    const State after = m_after;
+    const bool noted = m_noted;
+    guarded(
+        model, Mode::Learn,
+        [&] {
+            change();
+            noteAfter(model);
+        },
+        [&] {
+            moveTo(model, from, true);
+            restoreQuietly(model, start);
+            if (first) {
+                clear();
+                return;
+            }
+            m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
+            forgetTaken(m_done);
+            m_after = after;
+            m_noted = noted;
+        });
 }
 
-void CTextChangeRecord::keep(Step&& step)
+void CTextChangeRecord::guarded(CCodeEditModel& model, Mode mode,
+                                const std::function<void()>& forward,
+                                const std::function<void()>& back)
 {
-    m_steps.push_back(std::move(step));
-    m_stepAt = m_steps.size();
-    if (stepHook())
-        stepHook()();
+    const auto takeBack = [&] {
+        try {
+            Listening listening(model, *this, mode == Mode::Unapply ? Mode::Apply : Mode::Unapply);
+            back();
+        } catch (...) {
+            warn(std::current_exception());
+        }
+        try {
+            CCodeEditModelInternals::releaseNotifications(model);
+        } catch (...) {
+            warn(std::current_exception());
+        }
+    };
+
+    CCodeEditModelInternals::holdNotifications(model);
+    try {
+        Listening listening(model, *this, mode);
+        forward();
+    } catch (...) {
+        const std::exception_ptr failed = std::current_exception();
+        takeBack();
+        std::rethrow_exception(failed);
+    }
+    // The observers hear of the change now; one that fails then makes it
+    // fail as a whole.
+    try {
+        CCodeEditModelInternals::releaseNotifications(model);
+    } catch (...) {
+        const std::exception_ptr failed = std::current_exception();
+        CCodeEditModelInternals::holdNotifications(model);
+        takeBack();
+        std::rethrow_exception(failed);
+    }
 }
 
-void CTextChangeRecord::setStepHook(std::function<void()> hook)
-{
-    stepHook() = std::move(hook);
-}
-
-void CTextChangeRecord::takeBack(CCodeEditModel& model)
-{
-    revertSteps(model);
-    restore(model, m_before);
-    clear();
-}
-
-// A deleted stream text is held once: by the record while the deletion is
-// done, by the document while it is undone. Undo hands the record's text to
-// the document and redo takes the text it deletes again (a deletion of a
-// whole file would otherwise hold it twice, or three times while it goes
-// back).
 void CTextChangeRecord::revert(CCodeEditModel& model)
 {
-    held(model, [&] {
-        if (m_steps.empty()) {
-            // A run that changed no text may still have moved the cursor or
-            // the selection.
-            if (m_noted)
-                restore(model, m_before);
-            return;
-        }
-        revertSteps(model);
-        restore(model, m_before);
-    });
-}
-
-CTextChangeRecord::MarkersKept::MarkersKept(CCodeEditModel& model, CTextChangeRecord& record)
-    : m_model(model), m_record(record)
-{
-    m_model.getMarkers().registerObserver(this);
-}
-
-CTextChangeRecord::MarkersKept::~MarkersKept()
-{
-    m_model.getMarkers().uregisterObserver(this);
-}
-
-void CTextChangeRecord::MarkersKept::notifyBeforeRemoveMarker(CMarker* marker)
-{
-    m_record.m_removedMarkers.emplace_back(m_record.m_stepAt, marker->clone());
-}
-
-void CTextChangeRecord::giveBackMarkers(CCodeEditModel& model, std::size_t step)
-{
-    for (auto& removed : m_removedMarkers)
-        if (removed.first == step && removed.second)
-            model.getMarkers().add(removed.second.release());
-}
-
-void CTextChangeRecord::revertSteps(CCodeEditModel& model)
-{
-    AutoIndentOff plain(model);
-    // A marker that went with its line comes back once the step that took
-    // the line is reverted: its line number is right from then on. (One
-    // that went during a step that failed comes back first.)
-    giveBackMarkers(model, m_steps.size());
-    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
-        if (step->inserted) {
-            deleteRange(model, step->range, step->columnFlag);
-            model.doUpdate();
-        } else if (step->columnFlag & ColumnText) {
-            for (const auto& piece : step->pieces)
-                model.doInsertText(piece.second, piece.first.line, piece.first.column, StreamText);
-        } else {
-            // Refused before the text leaves the record.
-            checkLine(step->range.start.line, model.doGetLinesCount());
-            model.doInsertText(std::move(step->text), step->range.start.line,
-                               step->range.start.column, step->columnFlag);
-            step->text.clear();
-            if (!step->fill.isEmpty())
-                deleteRange(model, step->fill, StreamText);
-        }
-        giveBackMarkers(model, static_cast<std::size_t>(m_steps.rend() - step) - 1);
-    }
-    m_removedMarkers.clear();
+    travel(model, false);
 }
 
 void CTextChangeRecord::replay(CCodeEditModel& model)
 {
-    held(model, [&] {
-        if (m_steps.empty()) {
-            if (m_noted)
-                restore(model, m_after);
-            return;
+    travel(model, true);
+}
+
+void CTextChangeRecord::travel(CCodeEditModel& model, bool forward)
+{
+    if (m_steps.empty() && !m_noted)
+        return;
+    const State start = stateOf(model);
+    const std::size_t from = m_done;
+    (forward ? m_taken : m_takenByUndo).clear();
+    guarded(
+        model, forward ? Mode::Apply : Mode::Unapply,
+        [&] {
+            moveTo(model, forward ? m_steps.size() : 0, false);
+            restore(model, forward ? m_after : m_before);
+        },
+        [&] {
+            moveTo(model, from, true);
+            restoreQuietly(model, start);
+        });
+    // The markers an undo took went with lines that its redo brings back
+    // new (as the ones a run took come back with an undo).
+    if (!forward)
+        m_takenByUndo.clear();
+}
+
+void CTextChangeRecord::moveTo(CCodeEditModel& model, std::size_t target, bool quietly)
+{
+    AutoIndentOff plain(model);
+    while (m_done != target) {
+        const bool forward = m_done < target;
+        const std::size_t step = forward ? m_done : m_done - 1;
+        const std::size_t through = forward ? step + 1 : step; // m_done once the step is done
+        CFirstError failed;
+        m_heard = false;
+        failed.run([&] {
+            if (forward)
+                apply(model, m_steps[step]);
+            else
+                unapply(model, m_steps[step]);
+        });
+        if (!m_heard && !failed)
+            m_done = through; // it changed nothing: done all the same
+        m_heard = true;
+        // A marker that went with its line comes back once the step that
+        // took the line is reverted (its line number is right from then
+        // on), or applied again when an undo took it.
+        if (m_done == through)
+            failed.run([&] { giveBack(model, forward ? m_takenByUndo : m_taken, step); });
+        if (failed) {
+            if (!quietly)
+                failed.rethrow();
+            warn(failed.error());
+            if (m_done != through)
+                return;
         }
-        AutoIndentOff plain(model);
-        m_removedMarkers.clear();
-        MarkersKept kept(model, *this);
-        for (m_stepAt = 0; m_stepAt < m_steps.size(); ++m_stepAt) {
-            Step& step = m_steps[m_stepAt];
-            if (step.inserted) {
-                model.doInsertText(step.text, step.at.line, step.at.column, step.columnFlag);
-            } else if (step.columnFlag & ColumnText) {
-                // Row by row, the characters that went: the block's display
-                // columns would name others once the tab size has changed.
-                for (const auto& piece : step.pieces)
-                    deleteRange(
-                        model,
-                        CTextRange(piece.first.line, piece.first.column, piece.first.line,
-                                   piece.first.column + static_cast<unsigned>(piece.second.size())),
-                        StreamText);
-            } else {
-                CCodeEditModel::DeleteResult result =
-                    deleteRange(model, step.range, step.columnFlag);
-                step.text = std::move(result.second);
-                step.fill = result.first.first;
-            }
-        }
-        restore(model, m_after);
+    }
+}
+
+void CTextChangeRecord::apply(CCodeEditModel& model, Step& step)
+{
+    if (step.inserted)
+        model.doInsertText(step.text, step.at.line, step.at.column, step.columnFlag);
+    else
+        deleteRange(model, step.range, step.columnFlag); // its text comes back to the step
+}
+
+void CTextChangeRecord::unapply(CCodeEditModel& model, Step& step)
+{
+    if (step.inserted) {
+        deleteRange(model, step.range, step.columnFlag);
+        model.doUpdate();
+        return;
+    }
+    // Refused before the text leaves the record.
+    checkLine(step.range.start.line, model.doGetLinesCount());
+    // Once the text is back, the step ends whatever an observer did.
+    CFirstError failed;
+    failed.run([&] {
+        model.doInsertText(std::move(step.text), step.range.start.line, step.range.start.column,
+                           step.columnFlag);
     });
+    if (!m_heard)
+        failed.rethrow();
+    step.text.clear();
+    if (!step.fill.isEmpty())
+        deleteRange(model, step.fill, StreamText);
+    failed.rethrow();
+}
+
+void CTextChangeRecord::giveBack(CCodeEditModel& model, std::vector<TakenMarker>& taken,
+                                 std::size_t step)
+{
+    // Every marker goes back, even when an observer throws for one.
+    CFirstError failed;
+    for (TakenMarker& entry : taken) {
+        if (entry.step != step || !entry.marker)
+            continue;
+        std::unique_ptr<CMarker> marker = std::move(entry.marker);
+        if (!clashes(model, *marker, entry.shownLineChanges))
+            failed.run([&] { model.getMarkers().add(marker.release()); });
+    }
+    taken.erase(std::remove_if(taken.begin(), taken.end(),
+                               [](const TakenMarker& entry) { return !entry.marker; }),
+                taken.end());
+    failed.rethrow();
+}
+
+void CTextChangeRecord::forgetTaken(std::size_t fromStep)
+{
+    m_taken.erase(
+        std::remove_if(m_taken.begin(), m_taken.end(),
+                       [fromStep](const TakenMarker& entry) { return entry.step >= fromStep; }),
+        m_taken.end());
 }
 
 } // namespace ce

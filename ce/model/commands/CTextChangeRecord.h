@@ -3,85 +3,95 @@
 // after, and every insertion and deletion in the order they happened, each
 // with its range, text, column flag and the fill characters the deletion
 // added. Commands choose their ranges; they all change text through here.
-// A change that fails part way is taken back here too, and an undo gives
-// back the markers that went with deleted lines.
+//
+// The record listens to the model while it runs, replays or reverts: it
+// learns each change, and each marker that goes with its line, before anyone
+// else hears of it. So a run, an undo or a redo that fails at any point (an
+// observer that throws, a line that is no longer there) is taken back
+// wholly before its error goes on; an error of the take-back itself goes to
+// the warning output and never replaces it.
 #pragma once
 
 #include "ce/markers/CMarker.h"
-#include "ce/markers/CMarkersObserver.h"
+#include "ce/model/CCodeEditModelInternals.h"
 #include "ce/model/EditCodes.h"
 #include "ce/text/CPositionInText.h"
 #include "ce/text/CTextRange.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace ce {
 
 class CCodeEditModel;
 
-class CTextChangeRecord
+class CTextChangeRecord : private CTextChangeListener
 {
 public:
+    CTextChangeRecord();
+    ~CTextChangeRecord() override;
+    CTextChangeRecord(const CTextChangeRecord&) = delete;
+    CTextChangeRecord& operator=(const CTextChangeRecord&) = delete;
+
     // Forgets every step and both states.
     void clear();
     bool isEmpty() const { return m_steps.empty(); }
 
-    // Notes the cursor and the selection as a step added after the run
-    // (a merged keystroke) leaves them.
-    void noteAfter(CCodeEditModel& model);
+    // The changes below are learnt by a run (or an append) that is going on.
 
-    // Inserts text (doInsertText) and records it; returns the inserted range.
+    // Inserts text (doInsertText); returns the inserted range.
     CTextRange insert(CCodeEditModel& model, const std::wstring& text, unsigned line,
                       unsigned column, int columnFlag);
-    // Inserts the named template (doInsertTemplate) and records the text it
-    // put there, blanks filled before it included; returns that range.
+    // Inserts the named template (doInsertTemplate); returns the range it
+    // took, blanks filled before it included.
     CTextRange insertTemplate(CCodeEditModel& model, const std::wstring& name, unsigned line,
                               unsigned column);
-    // Appends text as a new last line (doApptoLine) and records it.
+    // Appends text as a new last line.
     CTextRange appendLine(CCodeEditModel& model, const std::wstring& text);
-    // Deletes (doDeleteText) and records the range the model resolved, so
-    // that a redo deletes the same text; returns that range. With a range
-    // not given, an active column selection deletes a block.
+    // Deletes (doDeleteText); returns the range the model resolved, so that
+    // a redo deletes the same text. With a range not given, an active
+    // column selection deletes a block, row by row.
     CTextRange remove(CCodeEditModel& model, unsigned l1, unsigned c1, unsigned l2, unsigned c2,
                       int columnFlag, int deleteCode);
-    // Indents (doIndent) and records the blanks, and any fill, it inserted;
-    // returns their range. Line 0 takes the cursor position.
+    // Indents (doIndent); returns the range of the blanks, and any fill, it
+    // inserted. Line 0 takes the cursor position.
     CTextRange indent(CCodeEditModel& model, unsigned levels, unsigned line, unsigned column,
                       bool flag);
-    // Unindents (doUnindent) and records the blanks it removed; returns
-    // their range, empty when nothing went. Line 0 takes the cursor
-    // position, column 0 the line's first non-blank character.
+    // Unindents (doUnindent); returns the range of the blanks it removed,
+    // empty when nothing went. Line 0 takes the cursor position, column 0
+    // the line's first non-blank character.
     CTextRange unindent(CCodeEditModel& model, unsigned levels, unsigned line, unsigned column,
                         bool flag, unsigned minimum);
 
     // The first call notes the state before, runs `change` (which chooses
     // its ranges and changes the text through this record) and notes the
-    // state after; every later call replays exactly that first run.
-    // A change that fails part way is taken back before the error goes on:
-    // its steps reverted, the cursor and the selection as before, the
-    // record empty again.
+    // state after; every later call replays exactly that first run. A run
+    // inside another one's change (a command built of commands) adds its
+    // changes to the enclosing record.
+    // A change that fails leaves the record empty, as if it never ran.
     template <class Change> void run(CCodeEditModel& model, Change&& change)
     {
         if (m_ran) {
             replay(model);
             return;
         }
+        CTextChangeListener* enclosing = CCodeEditModelInternals::changeListener(model);
+        if (enclosing && enclosing->learning()) {
+            change();
+            return;
+        }
         m_ran = true;
-        held(model, [&] {
-            noteBefore(model);
-            try {
-                MarkersKept kept(model, *this);
-                change();
-            } catch (...) {
-                takeBack(model);
-                throw;
-            }
-            noteAfter(model);
-        });
+        m_before = stateOf(model);
+        learn(model, std::function<void()>(change), true);
+    }
+    // Adds what `change` does to what the record holds (a keystroke merged
+    // into the command); a failing one is taken back alone.
+    template <class Change> void append(CCodeEditModel& model, Change&& change)
+    {
+        learn(model, std::function<void()>(change), false);
     }
 
     // Undo: every step backwards, newest first, then the state before.
@@ -89,8 +99,8 @@ public:
     // Redo: every step again as it first ran, then the state after.
     void replay(CCodeEditModel& model);
 
-    // For tests: called after every step a change keeps, so that a hook
-    // that throws makes the change fail there. Null removes it.
+    // For tests: called after each change a run learns, so that a hook that
+    // throws makes the change fail there. Null removes it.
     static void setStepHook(std::function<void()> hook);
 
     // While it lives, text goes in exactly as given: a line end gains no
@@ -109,38 +119,6 @@ public:
     };
 
 private:
-    // Runs `f` with the model's notifications held: the view hears of the
-    // whole change once.
-    template <class F> static void held(CCodeEditModel& model, F&& f)
-    {
-        holdNotifications(model);
-        try {
-            f();
-        } catch (...) {
-            releaseNotifications(model);
-            throw;
-        }
-        releaseNotifications(model);
-    }
-    static void holdNotifications(CCodeEditModel& model);
-    static void releaseNotifications(CCodeEditModel& model);
-
-    // While it lives, keeps a copy of every marker that the text changes
-    // take with their lines, with the step that took it.
-    class MarkersKept : public CMarkersObserver
-    {
-    public:
-        MarkersKept(CCodeEditModel& model, CTextChangeRecord& record);
-        ~MarkersKept() override;
-        MarkersKept(const MarkersKept&) = delete;
-        MarkersKept& operator=(const MarkersKept&) = delete;
-        void notifyBeforeRemoveMarker(CMarker* marker) override;
-
-    private:
-        CCodeEditModel& m_model;
-        CTextChangeRecord& m_record;
-    };
-
     struct State
     {
         CPositionInText cursor;
@@ -159,32 +137,75 @@ private:
         bool inserted;      // else deleted
         CPositionInText at; // inserted: the position asked for
         CTextRange range;   // where the text (with any fill) stands, or stood
-        std::wstring text;  // the text inserted or deleted
+        std::wstring text;  // inserted: the text; deleted: while undone, empty
         int columnFlag;
         CTextRange fill; // deleted: fill characters added before the start
-        // A deleted column block, row by row: where each row's piece stood.
-        // A tab that straddles the block's edge goes with its piece, so a
-        // piece goes back at its own character, not at the block's column.
-        std::vector<std::pair<CPositionInText, std::wstring>> pieces;
     };
+    // A marker that went with its line, with the step whose change took it.
+    struct TakenMarker
+    {
+        std::size_t step;
+        std::unique_ptr<CMarker> marker;
+        unsigned shownLineChanges; // of its kind, when it went
+    };
+    // What the changes the model reports are: new steps, steps applied
+    // again, or steps reverted.
+    enum class Mode { Learn, Apply, Unapply };
 
-    void noteBefore(CCodeEditModel& model);
-    // Reverts the steps of a run that failed and forgets them.
-    void takeBack(CCodeEditModel& model);
-    void revertSteps(CCodeEditModel& model);
-    // Puts back the markers that the step took.
-    void giveBackMarkers(CCodeEditModel& model, std::size_t step);
-    void keep(Step&& step);
-    void keepDeletion(std::pair<std::pair<CTextRange, CTextRange>, std::wstring>&& result,
-                      int columnFlag);
+    // CTextChangeListener
+    void textInserted(const CPositionInText& at, const CTextRange& range, const std::wstring& text,
+                      int mode) override;
+    void textDeleted(const CTextRange& fill, const CTextRange& range, std::wstring& text,
+                     int mode) override;
+    void markerTaken(const CMarker& marker) override;
+    bool learning() const override { return m_mode == Mode::Learn; }
+    // A change reported while applying or reverting step by step.
+    void heard();
+
+    void learn(CCodeEditModel& model, const std::function<void()>& change, bool first);
+    // Runs `forward` with the notifications held and this record listening
+    // in `mode`. If it fails, or the release of the notifications does,
+    // `back` runs (listening the other way) and the first error goes on.
+    void guarded(CCodeEditModel& model, Mode mode, const std::function<void()>& forward,
+                 const std::function<void()>& back);
+
+    // Undo (forward false) or redo: the steps and then the state; one that
+    // fails part way goes back to where it started.
+    void travel(CCodeEditModel& model, bool forward);
+    // Applies the steps in order, or reverts them newest first, until
+    // `target` are done, giving back the markers that went with each.
+    // Quietly, it goes on past an error once its step is done, reports it,
+    // and stops only at a step that cannot be done.
+    void moveTo(CCodeEditModel& model, std::size_t target, bool quietly);
+    void apply(CCodeEditModel& model, Step& step);
+    void unapply(CCodeEditModel& model, Step& step);
+    void giveBack(CCodeEditModel& model, std::vector<TakenMarker>& taken, std::size_t step);
+    void forgetTaken(std::size_t fromStep);
+
+    void noteAfter(CCodeEditModel& model);
+    static const CTextChangeRecord* learner(CCodeEditModel& model);
+    static std::size_t stepsLearnt(CCodeEditModel& model);
+    static void afterChange(CCodeEditModel& model, std::size_t stepsBefore);
     static State stateOf(CCodeEditModel& model);
     static void restore(CCodeEditModel& model, const State& state);
+    static void restoreQuietly(CCodeEditModel& model, const State& state);
+    static void warn(std::exception_ptr error);
+
+    class Listening;
 
     std::vector<Step> m_steps;
-    // The markers that the last run or replay took with their lines, each
-    // with the step that took it; an undo gives them back.
-    std::vector<std::pair<std::size_t, std::unique_ptr<CMarker>>> m_removedMarkers;
-    std::size_t m_stepAt = 0; // the step that a run or replay is taking
+    // Steps 0 .. m_done - 1 are in the text: a run or redo applies them in
+    // order and an undo reverts them newest first.
+    std::size_t m_done = 0;
+    // Markers taken by applying steps, given back when they are reverted;
+    // and taken by reverting them, given back if that undo is taken back.
+    std::vector<TakenMarker> m_taken;
+    std::vector<TakenMarker> m_takenByUndo;
+    Mode m_mode = Mode::Learn;
+    CCodeEditModel* m_model = nullptr; // while listening
+    // The step being applied or reverted changed the text (true between
+    // steps, so that a change that is no step is not taken for one).
+    bool m_heard = true;
     State m_before;
     State m_after;
     bool m_ran = false;

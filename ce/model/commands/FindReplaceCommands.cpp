@@ -115,6 +115,7 @@ struct CCmdFindAndReplaceText::Impl
 
     void replace(CCodeEditModel& m)
     {
+        count = 0;
         CTextChangeRecord::AutoIndentOff exact(m);
         const bool upwards = (flags & FindUpwards) != 0;
         const bool inSelection = (flags & FindInSelection) != 0;
@@ -174,8 +175,8 @@ void CCmdFindAndReplaceText::Do()
     CCodeEditModel& m = *d->edit->getModel();
     // A redo repeats only the text change: the user was told the count once.
     const bool first = !d->ran;
-    d->ran = true;
     d->record.run(m, [&] { d->replace(m); });
+    d->ran = true;
     if (first && d->replaceAll)
         showInformation(d->edit, "Replace All",
                         cpp::toString(d->count) + " occurrences were replaced");

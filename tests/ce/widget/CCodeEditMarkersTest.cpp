@@ -5,6 +5,7 @@
 #include "ce/markers/CMarkers.h"
 #include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/commands/MarkerCommands.h"
 #include "ce/text/TextConversions.h"
 #include "ce/widget/ICodeEditObserver.h"
@@ -127,6 +128,62 @@ TEST_F(MarkerEdit, UndoGivesBackTheMarkersOfDeletedLines)
     EXPECT_EQ((std::vector<std::string>{"BOOKMARK 4 "}), lines());
     edit.Undo();
     EXPECT_EQ(before, lines());
+}
+
+// The executed and the trace line stand once in a text: an undo does not
+// give one back beside the one the debugger showed since its line went (the
+// stale arrow would stay), nor after the debugger hid it.
+TEST_F(MarkerEdit, UndoGivesBackNoExecutedOrTraceLineTheDebuggerMovedOnFrom)
+{
+    edit.showExecutedLine(3);
+    edit.showTraceLine(3);
+    edit.deleteText(3, 1, 4, 1); // line 3 goes, and both markers with it
+    edit.showExecutedLine(2);
+    edit.hideTraceLine();
+    edit.Undo();
+    EXPECT_EQ(L"one\ntwo\nthree\nfour\nfive\nsix", text());
+    edit.showExecutedLine(5);
+    ASSERT_EQ(1u, markers().getMarkers(ce::MARKER_EXECUTED_LINE).size());
+    EXPECT_NE(nullptr, markers().find(ce::MARKER_EXECUTED_LINE, 5));
+    EXPECT_TRUE(markers().getMarkers(ce::MARKER_TRACE_LINE).empty());
+
+    // Untouched since, they come back.
+    edit.showTraceLine(4);
+    edit.deleteText(4, 1, 6, 1);
+    EXPECT_TRUE(markers().getMarkers(ce::MARKER_TRACE_LINE).empty());
+    edit.Undo();
+    EXPECT_NE(nullptr, markers().find(ce::MARKER_TRACE_LINE, 4));
+    EXPECT_NE(nullptr, markers().find(ce::MARKER_EXECUTED_LINE, 5));
+    EXPECT_EQ(1u, markers().getMarkers(ce::MARKER_EXECUTED_LINE).size());
+}
+
+// A line holds one bookmark and one breakpoint: those given back by an undo
+// onto a line that has one of the kind again (a host marked the line as it
+// came back) give way to it.
+TEST_F(MarkerEdit, UndoGivesBackNoBookmarkOrBreakpointOntoALineThatHasOneAgain)
+{
+    struct MarkingHost : ce::CCodeEditModelObserver
+    {
+        ce::CCodeEditModel* model = nullptr;
+        void notifyNewLines(unsigned, unsigned) override
+        {
+            model->doInsertBookmark(3, "new");
+            model->doInsertBreakpoint(3, "new", ce::BREAKPOINT_ENABLED);
+        }
+    } marking;
+    marking.model = edit.getModel();
+    edit.insertBookmark(3, "old");
+    edit.insertBreakpoint(3, "old", ce::BREAKPOINT_DISABLED);
+    edit.deleteText(3, 1, 4, 1);
+    edit.getModel()->registerObserver(&marking);
+    edit.Undo();
+    edit.getModel()->uregisterObserver(&marking);
+    std::vector<std::string> onLine3;
+    for (const CMarker* m : markers().getMarkersAt(3))
+        onLine3.push_back(m->getType().getName() + " " + m->getString(ce::PROPERTY_TOOLTIP, ""));
+    EXPECT_EQ((std::vector<std::string>{"BOOKMARK new", "BREAKPOINT new"}), onLine3);
+    EXPECT_EQ(1u, markers().getMarkers(ce::MARKER_BOOKMARK).size());
+    EXPECT_EQ(1u, markers().getMarkers(ce::MARKER_BREAKPOINT).size());
 }
 
 TEST_F(MarkerEdit, ToggleBookmarkOnTheCursorLineOrAGivenLine)

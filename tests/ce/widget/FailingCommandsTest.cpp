@@ -8,12 +8,16 @@
 #include "ce/markers/CMarkers.h"
 #include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/EditCodes.h"
 #include "ce/model/commands/CTextChangeRecord.h"
 #include "ce/syntax/CTemplates.h"
 #include "ce/text/CTextRows.h"
 #include "ce/widget/CCodeEdit.h"
+#include "ce/widget/ICodeEditObserver.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -83,6 +87,63 @@ private:
     unsigned m_step;
     unsigned m_seen = 0;
 };
+
+// A host that hears of the model's changes and of the markers, and fails
+// at its k-th notification (never for 0), or at every one from then on.
+class FailingHost : public ce::CCodeEditModelObserver, public ce::ICodeEditObserver
+{
+public:
+    FailingHost(ce::CCodeEdit& edit, unsigned failAt, bool onward = false)
+        : m_edit(edit), m_failAt(failAt), m_onward(onward)
+    {
+        edit.getModel()->registerObserver(this);
+        edit.registerObserver(this);
+    }
+    ~FailingHost() override
+    {
+        m_edit.uregisterObserver(this);
+        m_edit.getModel()->uregisterObserver(this);
+    }
+    FailingHost(const FailingHost&) = delete;
+    FailingHost& operator=(const FailingHost&) = delete;
+
+    unsigned heard() const { return m_heard; }
+    void disarm() { m_failAt = 0; }
+
+    void notifyDataChanged() override { hear(); }
+    void notifySizeOfDataChanged(unsigned, unsigned) override { hear(); }
+    void notifyNewLines(unsigned, unsigned) override { hear(); }
+    void notifyRemoveLines(unsigned, unsigned) override { hear(); }
+    void notifyCursorPositionChanged(unsigned, unsigned) override { hear(); }
+    void notifyCursorPositionChanged(ce::CCodeEdit*) override { hear(); }
+    void notifyAddMarker(ce::CCodeEdit*, ce::CMarker*) override { hear(); }
+    void notifyBeforeRemoveMarker(ce::CCodeEdit*, ce::CMarker*) override { hear(); }
+    void notifyMoveMarker(ce::CCodeEdit*, ce::CMarker*) override { hear(); }
+
+private:
+    void hear()
+    {
+        ++m_heard;
+        if (m_failAt != 0 && (m_heard == m_failAt || (m_onward && m_heard > m_failAt)))
+            throw std::runtime_error("host failure");
+    }
+
+    ce::CCodeEdit& m_edit;
+    unsigned m_failAt;
+    bool m_onward;
+    unsigned m_heard = 0;
+};
+
+// Runs `action`, which must fail with the host's own error.
+template <class Action> void expectHostFailure(Action&& action)
+{
+    try {
+        action();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ("host failure", e.what());
+    }
+}
 
 typedef std::function<void(ce::CCodeEditDefaultControler&)> Command;
 
@@ -203,6 +264,149 @@ TEST(FailingCommands, AFailureAtAnyStepLeavesEverythingAsBefore)
             edit.Undo();
             EXPECT_EQ(before.edit.text, edittest::textOf(edit));
         }
+    }
+}
+
+// Sets an editor up, counts the host's notifications while `act` runs, then
+// for each of them in turn (once, or at every one from there on, so that the
+// take-back hears failures too) sets up a fresh editor, makes the host fail
+// there, and checks that `act` failed with the host's own error and left
+// everything as before; `then` goes on from there.
+template <class SetUp, class Act, class Then>
+void failAtEachNotification(SetUp setUp, Act act, Then then)
+{
+    unsigned notifications = 0;
+    {
+        ce::CCodeEdit edit(nullptr);
+        ce::CCodeEditDefaultControler controler(&edit);
+        setUp(edit, controler);
+        FailingHost counting(edit, 0);
+        act(edit, controler);
+        notifications = counting.heard();
+    }
+    ASSERT_GE(notifications, 1u);
+    for (bool onward : {false, true})
+        for (unsigned k = 1; k <= notifications; ++k) {
+            SCOPED_TRACE("failing at notification " + std::to_string(k) + " of " +
+                         std::to_string(notifications) + (onward ? " and on" : ""));
+            ce::CCodeEdit edit(nullptr);
+            ce::CCodeEditDefaultControler controler(&edit);
+            setUp(edit, controler);
+            const State before = State::of(edit);
+            FailingHost host(edit, k, onward);
+            expectHostFailure([&] { act(edit, controler); });
+            host.disarm();
+            EXPECT_EQ(before, State::of(edit));
+            ce::CCodeEditModel& m = *edit.getModel();
+            EXPECT_EQ(m.doGetLinesCount(), m.getRows().getRowsCount());
+            then(edit, controler, before);
+        }
+}
+
+// A host that fails at any of its notifications, inside a step or between
+// steps: the command leaves everything as before; it runs whole afterwards,
+// and one undo takes it back.
+TEST(FailingCommands, AHostThatFailsAtAnyNotificationLeavesEverythingAsBefore)
+{
+    for (const FailureCase& c : failureCases) {
+        SCOPED_TRACE(c.name);
+        failAtEachNotification(
+            [&](ce::CCodeEdit& edit, ce::CCodeEditDefaultControler&) { prepare(edit, c); },
+            [&](ce::CCodeEdit&, ce::CCodeEditDefaultControler& controler) { c.command(controler); },
+            [&](ce::CCodeEdit& edit, ce::CCodeEditDefaultControler& controler,
+                const State& before) {
+                c.command(controler);
+                edit.Undo();
+                EXPECT_EQ(before.edit, State::of(edit).edit);
+                EXPECT_EQ(before.bookmarks, State::of(edit).bookmarks);
+            });
+    }
+}
+
+// An undo or a redo that fails part way takes back what it did: the
+// command stays done (undone), and the next undo (redo) works from there,
+// never applying a step twice.
+TEST(FailingCommands, AnUndoOrRedoThatFailsAtAnyNotificationIsTakenBack)
+{
+    for (const FailureCase& c : failureCases) {
+        SCOPED_TRACE(c.name);
+        for (bool redo : {false, true}) {
+            SCOPED_TRACE(redo ? "redo" : "undo");
+            const auto undoOrRedo = [redo](ce::CCodeEdit& edit, bool again) {
+                (redo != again) ? edit.Redo() : edit.Undo();
+            };
+            failAtEachNotification(
+                [&](ce::CCodeEdit& edit, ce::CCodeEditDefaultControler& controler) {
+                    prepare(edit, c);
+                    c.command(controler);
+                    if (redo)
+                        edit.Undo();
+                },
+                [&](ce::CCodeEdit& edit, ce::CCodeEditDefaultControler&) {
+                    undoOrRedo(edit, false);
+                },
+                [&](ce::CCodeEdit& edit, ce::CCodeEditDefaultControler&, const State& before) {
+                    undoOrRedo(edit, false);
+                    undoOrRedo(edit, true);
+                    EXPECT_EQ(before, State::of(edit));
+                });
+        }
+    }
+}
+
+// A host that fails while a deletion takes a bookmark with its line: the
+// lines and the bookmark come back, and the host gets its own error (not
+// the cursor's "Bad line number" on a text that lost its lines).
+TEST(FailingCommands, AHostThatFailsAsABookmarkGoesWithItsLineGetsItsOwnError)
+{
+    struct ThrowingHost : ce::ICodeEditObserver
+    {
+        void notifyBeforeRemoveMarker(ce::CCodeEdit*, ce::CMarker*) override
+        {
+            throw std::runtime_error("host failure");
+        }
+    };
+    ce::CCodeEdit edit(nullptr);
+    edittest::prepare(edit, L"one\ntwo\nthree\nfour", {4, 1});
+    edit.insertBookmark(3, std::string());
+    const State before = State::of(edit);
+    ThrowingHost host;
+    edit.registerObserver(&host);
+    expectHostFailure([&] { edit.deleteText(2, 1, 4, 1); });
+    edit.uregisterObserver(&host);
+    EXPECT_EQ(before, State::of(edit));
+}
+
+// A redo on a text that changed under the history (a load that keeps it)
+// fails where a step no longer fits, takes back the steps it applied and
+// stays a redo: the next one fails the same way, never applying them twice.
+TEST(FailingCommands, ARedoThatNoLongerFitsTheTextIsTakenBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("two.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("e\ne");
+    }
+    ce::CCodeEdit edit(nullptr);
+    edittest::setText(edit, L"e\ne\ne");
+    edit.replace(L"e", L"X", ce::FindReplaceAll);
+    ASSERT_EQ(L"X\nX\nX", edittest::textOf(edit));
+    edit.Undo();
+    ce::CCodeEditModel& m = *edit.getModel();
+    m.loadFromFile(path.toStdString());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            edit.Redo();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ("Bad line number", e.what());
+        }
+        EXPECT_EQ(L"e\ne", edittest::textOf(edit));
+        EXPECT_EQ(ce::CPositionInText(1, 1), m.doGetTextCursorPosition());
     }
 }
 
