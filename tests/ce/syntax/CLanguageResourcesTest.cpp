@@ -139,8 +139,9 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // document, gives "state<TAB>runs". CODEEDIT_UPDATE_GOLDEN=1 rewrites them.
 // The "cases" files hold one line (or a few) for each construct that a
 // highlighter gets wrong easily: Tcl comments only where a command starts,
-// "#" words elsewhere, escaped and braced quotes, strings holding quoted
-// words in brackets, options only at a word's start; VHDL character
+// "#" words elsewhere, escaped and braced quotes, braced words holding
+// escaped braces and quotes, strings holding quoted words in brackets,
+// options only at a word's start; VHDL character
 // literals, qualified expressions and bit-string literals; XML character
 // data, which stays plain (on a line of its own too), and tags and
 // attribute values over lines.

@@ -26,3 +26,7 @@ set m locale-dependent
 puts "$prefix[join $msg "\n$prefix"]" ;# joined
 set c [format #%02x%02x%02x $r $g $b]; upvar #$level v
 set t "a [list [b] "c d"] e" ; set u "[ unclosed"
+set val [string map {\\" "\"" \\' "\'"} $val2]
+} elseif {$char eq "\}"} {
+if {[Match "\\A(\})" range]} {
+    {":\s*[\{\[]}
