@@ -140,8 +140,9 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // The "cases" files hold one line (or a few) for each construct that a
 // highlighter gets wrong easily: Tcl comments only where a command starts,
 // "#" words elsewhere, escaped and braced quotes, braced words holding
-// escaped braces and quotes, strings holding quoted words in brackets,
-// options only at a word's start; VHDL character
+// escaped braces and quotes, strings holding quoted words in brackets
+// (a bracket left open ends the string at the line's end), array indexes
+// holding array elements, options only at a word's start; VHDL character
 // literals, qualified expressions and bit-string literals; XML character
 // data, which stays plain (on a line of its own too), and tags and
 // attribute values over lines.
@@ -213,6 +214,42 @@ TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
         {"vhdl", nullptr, "-- ", "text 'a' \"b\" ", ""},
         {"vhdl", nullptr, "/*", " text 'a' \"b\" ", ""},
         {"vhdl", nullptr, "", "signal a : std_logic; /* c */ ", ""},
+        // Openers of every region and group, repeated and never closed:
+        // each may not make a search scan the rest of the line again.
+        {"xml", nullptr, "", "<!--", ""},
+        {"xml", nullptr, "", "<![CDATA[", ""},
+        {"xml", nullptr, "", "<?", ""},
+        {"xml", nullptr, "", "<!a", ""},
+        {"xml", nullptr, "", "<a", ""},
+        {"xml", nullptr, "<a", " b=", ""},
+        {"xml", nullptr, "<a", " b=\"", ""},
+        {"xml", nullptr, "<a", " b='", ""},
+        {"xml", nullptr, "<a", " b = \" ", ""},
+        {"xml", nullptr, "", "&a", ""},
+        {"xml", nullptr, "", "<a b=\"c\"", ""},
+        {"xml", "<a b=\"c", "", "\" d=\"", ""},
+        {"xml", "<a", "", "b=", ""},
+        {"tcl", nullptr, "puts \"", "[", "\""},
+        {"tcl", nullptr, "puts \"", "[a \"b\" ", "\""},
+        {"tcl", nullptr, "set x ", "${", ""},
+        {"tcl", nullptr, "set x ", "$a(", ""},
+        {"tcl", nullptr, "", "\"[", ""},
+        {"tcl", nullptr, "", "[\"", ""},
+        {"tcl", nullptr, "", "{\"\\{", ""},
+        {"tcl", nullptr, "", "{\"", ""},
+        {"tcl", nullptr, "", "{# ", ""},
+        {"tcl", nullptr, "", ";# {", ""},
+        {"tcl", nullptr, "", "{#}", ""},
+        {"tcl", nullptr, "# ", "{", ""},
+        {"tcl", nullptr, "# ", "\\\\", "\\"},
+        {"tcl", "# \\", "", "\\\\", "\\"},
+        {"vhdl", nullptr, "", "/*", ""},
+        {"vhdl", nullptr, "", "\"", ""},
+        {"vhdl", nullptr, "", "x\"", ""},
+        {"vhdl", nullptr, "", "'", ""},
+        {"vhdl", nullptr, "", "1#", ""},
+        {"vhdl", nullptr, "", "a'(", ""},
+        {"vhdl", nullptr, "", "--", ""},
     };
     const double factor = 4;
 #if defined(__SANITIZE_ADDRESS__)

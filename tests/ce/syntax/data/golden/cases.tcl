@@ -30,3 +30,5 @@ set val [string map {\\" "\"" \\' "\'"} $val2]
 } elseif {$char eq "\}"} {
 if {[Match "\\A(\})" range]} {
     {":\s*[\{\[]}
+puts "[a "b" [c "d" "; set u 1
+set n $a($i(j)) ${x}
