@@ -139,7 +139,9 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // document, gives "state<TAB>runs". CODEEDIT_UPDATE_GOLDEN=1 rewrites them.
 // The "cases" files hold one line (or a few) for each construct that a
 // highlighter gets wrong easily: Tcl comments only where a command starts,
-// "#" words elsewhere, escaped and braced quotes, braced words holding
+// up to the brace that closes a one-line braced word, and over the next
+// line after a backslash, "#" words elsewhere, escaped and braced quotes,
+// quotes in the middle of a word, braced words holding
 // escaped braces and quotes, strings holding quoted words in brackets
 // (a bracket left open ends the string at the line's end), array indexes
 // holding array elements, options only at a word's start; VHDL character

@@ -32,3 +32,7 @@ if {[Match "\\A(\})" range]} {
     {":\s*[\{\[]}
 puts "[a "b" [c "d" "; set u 1
 set n $a($i(j)) ${x}
+} -result {{#ff0000} #ff0000}
+test dotproduct-1.0" "dot-product - 2 components"
+# the next line restarts using tclsh \
+exec tclsh "$0" "$@"
