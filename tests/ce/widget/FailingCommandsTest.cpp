@@ -17,7 +17,9 @@
 #include "ce/widget/ICodeEditObserver.h"
 
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -125,7 +127,7 @@ private:
     {
         ++m_heard;
         if (m_failAt != 0 && (m_heard == m_failAt || (m_onward && m_heard > m_failAt)))
-            throw std::runtime_error("host failure");
+            throw std::runtime_error("host failure " + std::to_string(m_heard));
     }
 
     ce::CCodeEdit& m_edit;
@@ -134,16 +136,43 @@ private:
     unsigned m_heard = 0;
 };
 
-// Runs `action`, which must fail with the host's own error.
-template <class Action> void expectHostFailure(Action&& action)
+// Runs `action`, which must fail with the host's own (first) error.
+template <class Action> void expectHostFailure(Action&& action, const std::string& error)
 {
     try {
         action();
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ("host failure", e.what());
+        EXPECT_EQ(error, e.what());
     }
 }
+
+// While it lives, the warnings go to a list instead of the output.
+class CapturedWarnings
+{
+public:
+    CapturedWarnings() { m_previous = qInstallMessageHandler(&CapturedWarnings::keep); }
+    ~CapturedWarnings()
+    {
+        qInstallMessageHandler(m_previous);
+        list().clear();
+    }
+    CapturedWarnings(const CapturedWarnings&) = delete;
+    CapturedWarnings& operator=(const CapturedWarnings&) = delete;
+
+    static std::vector<std::string>& list()
+    {
+        static std::vector<std::string> kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        list().push_back(message.toStdString());
+    }
+    QtMessageHandler m_previous;
+};
 
 typedef std::function<void(ce::CCodeEditDefaultControler&)> Command;
 
@@ -294,7 +323,18 @@ void failAtEachNotification(SetUp setUp, Act act, Then then)
             setUp(edit, controler);
             const State before = State::of(edit);
             FailingHost host(edit, k, onward);
-            expectHostFailure([&] { act(edit, controler); });
+            {
+                // Failures while the change is taken back are reported,
+                // and never replace the first.
+                CapturedWarnings warnings;
+                expectHostFailure([&] { act(edit, controler); },
+                                  "host failure " + std::to_string(k));
+                for (const std::string& warning : CapturedWarnings::list())
+                    EXPECT_EQ(0u, warning.find("CTextChangeRecord: ")) << warning;
+                if (!onward) {
+                    EXPECT_TRUE(CapturedWarnings::list().empty());
+                }
+            }
             host.disarm();
             EXPECT_EQ(before, State::of(edit));
             ce::CCodeEditModel& m = *edit.getModel();
@@ -372,7 +412,7 @@ TEST(FailingCommands, AHostThatFailsAsABookmarkGoesWithItsLineGetsItsOwnError)
     const State before = State::of(edit);
     ThrowingHost host;
     edit.registerObserver(&host);
-    expectHostFailure([&] { edit.deleteText(2, 1, 4, 1); });
+    expectHostFailure([&] { edit.deleteText(2, 1, 4, 1); }, "host failure");
     edit.uregisterObserver(&host);
     EXPECT_EQ(before, State::of(edit));
 }
