@@ -1,5 +1,7 @@
 #include "bsc/CCompositeCommand.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -22,6 +24,23 @@ void CCompositeCommand::DescriptionSet(const std::string& description)
     m_description = description;
 }
 
+namespace {
+
+// Runs one part of a take-back: one that fails is reported, and neither
+// stops the others nor hides the error that started the take-back.
+template <class F> void takeBack(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        qWarning("CCompositeCommand: a failed part was not taken back: %s", e.what());
+    } catch (...) {
+        qWarning("CCompositeCommand: a failed part was not taken back");
+    }
+}
+
+} // namespace
+
 void CCompositeCommand::Do()
 {
     std::size_t done = 0;
@@ -30,7 +49,7 @@ void CCompositeCommand::Do()
             m_commands[done]->Do();
     } catch (...) {
         while (done > 0)
-            m_commands[--done]->Undo();
+            takeBack([&] { m_commands[--done]->Undo(); });
         throw;
     }
 }
@@ -43,7 +62,7 @@ void CCompositeCommand::Undo()
             m_commands[left - 1]->Undo();
     } catch (...) {
         for (std::size_t i = left; i < m_commands.size(); ++i)
-            m_commands[i]->Do();
+            takeBack([&] { m_commands[i]->Do(); });
         throw;
     }
 }

@@ -109,6 +109,45 @@ TEST(CCompositeCommand, FailingPartRollsBackTheOthers)
     EXPECT_EQ(log, (Log{"undo c", "do c"}));
 }
 
+// A part whose take-back fails itself does not hide the error that began
+// it, nor keep the other parts from going back.
+TEST(CCompositeCommand, APartThatCannotBeTakenBackHidesNoError)
+{
+    Log log;
+    bsc::CCompositeCommand group;
+    group.push_back(new LogCmd(log, "a"));
+    auto* b = new LogCmd(log, "b");
+    group.push_back(b);
+    auto* c = new LogCmd(log, "c");
+    group.push_back(c);
+    group.Undo();
+    log.clear();
+
+    c->failDo = true;
+    b->failUndo = true;
+    try {
+        group.Do();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ("do c", e.what());
+    }
+    EXPECT_EQ(log, (Log{"do a", "do b", "undo a"}));
+
+    // Undoing: b cannot be undone, and c cannot be done again.
+    c->failDo = b->failUndo = false;
+    group.Do();
+    log.clear();
+    b->failUndo = true;
+    c->failDo = true;
+    try {
+        group.Undo();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ("undo b", e.what());
+    }
+    EXPECT_EQ(log, (Log{"undo c"}));
+}
+
 TEST(CCommandsContainer, DoneAndUndoneLists)
 {
     Log log;
