@@ -147,7 +147,8 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // holding array elements, options only at a word's start; VHDL character
 // literals, qualified expressions and bit-string literals; XML character
 // data, which stays plain (on a line of its own too), and tags and
-// attribute values over lines.
+// attribute values over lines (a tag goes on after a value that closes at
+// a line's end, even one that began lines before).
 TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
 {
     const std::pair<const char*, const char*> samples[] = {
@@ -231,6 +232,8 @@ TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
         {"xml", nullptr, "", "<a b=\"c\"", ""},
         {"xml", "<a b=\"c", "", "\" d=\"", ""},
         {"xml", "<a", "", "b=", ""},
+        {"xml", "<a b=\"c", "", "x", "\""},
+        {"xml", "<a b=\"c", "", "x\"", ""},
         {"tcl", nullptr, "puts \"", "[", "\""},
         {"tcl", nullptr, "puts \"", "[a \"b\" ", "\""},
         {"tcl", nullptr, "set x ", "${", ""},
