@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ce {
 
@@ -249,11 +250,14 @@ const CTextChangeRecord* CTextChangeRecord::learner(CCodeEditModel& model)
                                             : nullptr;
 }
 
-// The step hook follows each change that adds a step.
+// The step hook follows each change that adds a step. A change that no run
+// learns could not be undone: it is refused before it is made.
 std::size_t CTextChangeRecord::stepsLearnt(CCodeEditModel& model)
 {
     const CTextChangeRecord* record = learner(model);
-    return record ? record->m_steps.size() : 0;
+    if (!record)
+        throw std::logic_error("text change outside a command's run");
+    return record->m_steps.size();
 }
 
 void CTextChangeRecord::afterChange(CCodeEditModel& model, std::size_t stepsBefore)
@@ -291,6 +295,7 @@ CTextRange CTextChangeRecord::appendLine(CCodeEditModel& model, const std::wstri
 CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigned c1, unsigned l2,
                                      unsigned c2, int columnFlag, int deleteCode)
 {
+    stepsLearnt(model); // refused outside a run, before the selection ends
     const bool given = l1 != 0 && c1 != 0 && l2 != 0 && c2 != 0;
     if (!given && model.doIsSelection()) {
         // The selection, as the model would take it.

@@ -40,7 +40,9 @@ public:
     void clear();
     bool isEmpty() const { return m_steps.empty(); }
 
-    // The changes below are learnt by a run (or an append) that is going on.
+    // The changes below are learnt by the run (or append) going on, this
+    // record's or one that encloses it; outside a run they are refused
+    // (std::logic_error) before anything changes.
 
     // Inserts text (doInsertText); returns the inserted range.
     CTextRange insert(CCodeEditModel& model, const std::wstring& text, unsigned line,

@@ -450,6 +450,21 @@ TEST(FailingCommands, ARedoThatNoLongerFitsTheTextIsTakenBack)
     }
 }
 
+// A change that no command's run would learn could not be undone: the
+// record refuses it before anything changes.
+TEST(FailingCommands, ATextChangeOutsideACommandsRunIsRefused)
+{
+    ce::CCodeEdit edit(nullptr);
+    edittest::prepare(edit, L"abc\ndef", {1, 2}, {1, 1, 2, 2, 0});
+    const State before = State::of(edit);
+    ce::CCodeEditModel& m = *edit.getModel();
+    ce::CTextChangeRecord record;
+    EXPECT_THROW(record.insert(m, L"x", 1, 1, ce::StreamText), std::logic_error);
+    EXPECT_THROW(record.remove(m, 0, 0, 0, 0, ce::StreamText, 0), std::logic_error);
+    EXPECT_THROW(record.indent(m, 1, 1, 1, true), std::logic_error);
+    EXPECT_EQ(before, State::of(edit));
+}
+
 // A regular expression that becomes too complex on a long line fails the
 // search after three replacements: they are taken back.
 TEST(FailingCommands, AReplaceAllThatGivesUpOnALongLineReplacesNothing)
