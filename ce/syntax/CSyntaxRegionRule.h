@@ -14,15 +14,14 @@ public:
                       const std::wstring& end, bool ignoreCase);
     ~CSyntaxRegionRule() override;
 
-    const WideRegex& getEndRegex() const { return m_endRegex; }
-    std::wstring getEndPattern() const { return m_endPattern; }
-    // The end compiled for lines of ASCII text, or null (see compileAscii).
-    const ByteRegex* getAsciiEndRegex() const { return m_asciiEndRegex.get(); }
+    const WideRegex& getEndRegex() const { return m_end.getRegex(); }
+    std::wstring getEndPattern() const { return m_end.getPattern(); }
+    // The end's search, which takes its first column as the start of the
+    // text; an empty match counts (the highlighter takes it for no end).
+    const CSyntaxPattern& getEnd() const { return m_end; }
 
 private:
-    const std::wstring m_endPattern;
-    const WideRegex m_endRegex;
-    const std::unique_ptr<const ByteRegex> m_asciiEndRegex;
+    const CSyntaxPattern m_end;
 };
 
 } // namespace ce

@@ -22,6 +22,7 @@ CTextStyles::~CTextStyles()
 
 void CTextStyles::addStyle(const std::wstring& name, CTextStyle* style)
 {
+    ++m_changes;
     if (name == mainName) {
         if (style != m_main)
             delete style;
@@ -40,6 +41,7 @@ CTextStyle* CTextStyles::getStyle(const std::wstring& name)
 
 void CTextStyles::clear()
 {
+    ++m_changes;
     for (auto& entry : m_styles) {
         if (entry.first != mainName)
             delete entry.second;

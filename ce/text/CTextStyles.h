@@ -34,10 +34,15 @@ public:
 
     std::size_t size() const { return m_styles.size(); }
 
+    // Changes with every addStyle and clear: a caller that keeps what
+    // getStyle gave looks it up again when this differs.
+    unsigned long getChanges() const { return m_changes; }
+
 private:
     std::map<std::wstring, CTextStyle*> m_styles;
     CTextStyle* m_main;
     std::vector<std::unique_ptr<CTextStyle>> m_replaced;
+    unsigned long m_changes = 0;
 };
 
 } // namespace ce

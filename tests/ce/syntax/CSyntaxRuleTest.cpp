@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
 #include <random>
 #include <vector>
@@ -209,14 +210,18 @@ TEST(SyntaxRule, StartContextOfPatterns)
         {L"[[:alpha:]^]+", CSyntaxRule::ContextFree},
         {L"\\\\<x", CSyntaxRule::ContextFree}, // an escaped backslash, then '<'
         {L"a(?=b)", CSyntaxRule::ContextFree},
-        {L"(?<name>a)", CSyntaxRule::ContextFree},
         {L"\\<if\\>", CSyntaxRule::WordContext},
         {L"a\\b", CSyntaxRule::WordContext},
         {L"^#", CSyntaxRule::FullContext},
         {L"\\Gx", CSyntaxRule::FullContext},
         {L"\\<a|^b", CSyntaxRule::FullContext},
+        // \B never holds where a search starts, whatever the character before.
+        {L"\\B-x", CSyntaxRule::FullContext},
+        {L"x$", CSyntaxRule::FullContext},
+        // Searched by Boost alone.
         {L"a\\Kb", CSyntaxRule::NoReuse},
         {L"a(*SKIP)b", CSyntaxRule::NoReuse},
+        {L"(?<name>a)", CSyntaxRule::NoReuse},
         // A rule that looks behind sees the line: only \G ties it to the column.
         {L"(?<=a)b", CSyntaxRule::ContextFree},
         {L"(?<!a)\\<b|^c", CSyntaxRule::ContextFree},
@@ -224,97 +229,24 @@ TEST(SyntaxRule, StartContextOfPatterns)
         {L"\\G(?!\\A)b", CSyntaxRule::FullContext},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CSyntaxRule::classify(c.pattern), c.context) << c.pattern;
+        EXPECT_EQ(CSyntaxMatchRule(L"m", c.pattern, false).getStartContext(), c.context)
+            << std::string(c.pattern, c.pattern + std::wcslen(c.pattern));
 }
 
-// Which patterns see the line before the column, and which match only where
-// their search starts.
-TEST(SyntaxRule, PatternsThatSeeTheLineOrMatchOnlyWhereTheSearchStarts)
+// Which patterns see the line before the column.
+TEST(SyntaxRule, PatternsThatSeeTheLine)
 {
     struct Case
     {
         const wchar_t* pattern;
         bool seesLine;
-        bool startsAtSearch;
     };
     const Case cases[] = {
-        {L"a", false, false},         {L"^a", false, true},       {L"(^a|\\Gb)", false, true},
-        {L"(?:^a|b)", false, false},  {L"(^a)?b", false, false},  {L"^*a", false, false},
-        {L"(?=x)^a", false, true},    {L"(?i)^a", false, false},  {L"[(]^a", false, false},
-        {L"\\^a", false, false},      {L"(?<=a)b", true, false},  {L"(?<!a)b", true, false},
-        {L"\\Aa", true, false},       {L"^a(?<=a)", true, false}, // ^ is the line's start there
-        {L"\\G(?!\\A)a", true, true}, {L"[(?<=]a", false, false}, {L"(?<n>a)", false, false},
+        {L"a", false},       {L"^a", false},         {L"(?i)^a", false},  {L"[(]^a", false},
+        {L"\\^a", false},    {L"(?<=a)b", true},     {L"(?<!a)b", true},  {L"\\Aa", true},
+        {L"^a(?<=a)", true}, {L"\\G(?!\\A)a", true}, {L"[(?<=]a", false}, {L"(?<n>a)", false},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CSyntaxRule::seesLine(c.pattern), c.seesLine) << c.pattern;
-        EXPECT_EQ(CSyntaxRule::startsAtSearch(c.pattern), c.startsAtSearch) << c.pattern;
-    }
-}
-
-TEST(SyntaxRule, StartFilterKeepsEveryColumnAtWhichAMatchStarts)
-{
-    struct Case
-    {
-        const wchar_t* pattern;
-        bool ignoreCase;
-        bool looksBehindFirst;
-    };
-    const Case cases[] = {
-        {L"(\\A|(?<=[;{]))\\s*#.*", false, true},
-        {L"\\G(?<=[-a-z0-9])\\s*=\\s*(\"[^\"]*\"|'[^']*')", false, true},
-        {L"\\G(?<=\\s)[a-z_:][-a-z0-9_.:]*(?=\\s*=)", false, true},
-        {L"(?<=A)b", true, true},
-        {L"'(?<=\\w')(?=\\()", false, false},
-        {L"(?<=ab)c", false, false},
-        {L"(?<!x)[0-9]+", false, false},
-        {L"()x", false, false},
-        {L"(\\A|)x", false, false},
-        {L"(\\A|(?<=;)|)x", false, false},
-        {L"(a)(?<=a)\\2", false, false}, // the rule wraps it in a group
-        {L"\\<[0-9]+\\>|\\$\\w+", false, false},
-        {L"^\\s*(a|b)", false, false},
-        {L"\\bK", true, false},
-        {L"x?", false, false},
-    };
-    const wchar_t* const lines[] = {
-        L"# c",
-        L"  a = \"1\" b='2'",
-        L"set x 1; # y {# z}",
-        L"AB ab aB Ab",
-        L"t'(1) 'x'",
-        L"abc xc",
-        L"x1 y22 $v",
-        L"xx ;x",
-        L"a a aa \\1 ab",
-        L"k K bK",
-        L"\t\tb a a",
-        L"",
-    };
-    std::vector<std::unique_ptr<CSyntaxRule>> rules;
-    for (const Case& c : cases) {
-        rules.push_back(std::make_unique<CSyntaxMatchRule>(L"m", c.pattern, c.ignoreCase));
-        EXPECT_EQ(rules.back()->looksBehindFirst(), c.looksBehindFirst) << c.pattern;
-    }
-    // A word list that is not all words: alternatives, one of them looking behind.
-    rules.push_back(std::make_unique<CSyntaxKeywordRule>(L"k", L"(?<=a)b x", false));
-    for (const auto& r : rules) {
-        const CSyntaxRule& rule = *r;
-        const std::wstring pattern = rule.getPattern();
-        for (const std::wstring line : lines) {
-            for (std::size_t column = 0; column <= line.size(); ++column) {
-                if (find(rule, line, column, true).found) {
-                    EXPECT_TRUE(rule.mayStartAt(line.data(), line.size(), column))
-                        << std::string(pattern.begin(), pattern.end()) << " on \""
-                        << std::string(line.begin(), line.end()) << "\" at " << column;
-                }
-            }
-        }
-    }
-    // Where it looks behind first, other columns are left out.
-    const CSyntaxMatchRule comment(L"m", L"(\\A|(?<=[;{]))\\s*#.*", false);
-    const std::wstring line = L"  #a ;  # {#";
-    std::wstring kept;
-    for (std::size_t column = 0; column < line.size(); ++column)
-        kept += comment.mayStartAt(line.data(), line.size(), column) ? L'1' : L'0';
-    EXPECT_EQ(kept, L"100000100001");
+    for (const Case& c : cases)
+        EXPECT_EQ(CSyntaxRule::seesLine(c.pattern), c.seesLine)
+            << std::string(c.pattern, c.pattern + std::wcslen(c.pattern));
 }

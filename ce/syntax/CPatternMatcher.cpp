@@ -1,0 +1,414 @@
+#include "ce/syntax/CPatternMatcher.h"
+
+#include "ce/syntax/CPatternProgram.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace ce {
+
+namespace {
+
+typedef CPatternProgram::Node Node;
+typedef CPatternProgram::Kind Kind;
+typedef CPatternProgram::Assertion Assertion;
+typedef CPatternProgram::Greed Greed;
+
+// What to do once a sequence of nodes has matched: go on after a group or
+// an alternative, try another round of a repeat, or accept.
+struct Continuation
+{
+    int node;                 // -1: accept
+    const Continuation* next; // the continuation of that node
+    unsigned count;           // Repeat: rounds matched so far
+    std::size_t* end;         // accept: where a sub-match ends (null: the whole match)
+};
+
+// One search: the text, its bounds and the work done.
+class Search
+{
+public:
+    Search(const CPatternProgram& program, const wchar_t* text, std::size_t length,
+           std::size_t backstop, std::size_t from, bool notNull, bool anyStart)
+        : m_program(program), m_nodes(program.nodes()), m_text(text), m_length(length),
+          m_backstop(backstop), m_from(from), m_notNull(notNull), m_anyStart(anyStart),
+          m_startsAtFrom(anyStart && backstop == from), m_budget(4096 + 64 * (length - from))
+    {
+    }
+
+    bool mayBeginAt(std::size_t p) const;
+    bool matchAt(std::size_t p, std::size_t& end);
+    bool gaveUp() const { return m_gaveUp; }
+
+private:
+    const Node& node(int index) const { return m_nodes[static_cast<std::size_t>(index)]; }
+    bool spend(std::size_t steps);
+    bool run(int index, std::size_t pos, const Continuation* k);
+    bool resume(const Continuation* k, std::size_t pos);
+    bool holds(Assertion assertion, std::size_t pos) const;
+    bool holdsExactly(Assertion assertion, std::size_t pos) const;
+    bool holdsSomewhere(Assertion assertion, std::size_t pos) const;
+    bool wordBefore(std::size_t pos) const;
+    bool wordAt(std::size_t pos) const;
+    bool sub(int body, std::size_t pos, std::size_t& end);
+    bool repeat(int index, std::size_t pos, const Continuation* k);
+    bool repeatSet(const Node& n, std::size_t pos, const Continuation* k);
+    bool round(int index, unsigned count, std::size_t pos, const Continuation* k);
+
+    const CPatternProgram& m_program;
+    const std::vector<Node>& m_nodes;
+    const wchar_t* const m_text;
+    const std::size_t m_length;
+    const std::size_t m_backstop;
+    const std::size_t m_from;
+    const bool m_notNull;
+    const bool m_anyStart;     // \G holds anywhere ...
+    const bool m_startsAtFrom; // ... and so do the text's start and the word before it
+    std::size_t m_budget;
+    std::size_t m_start = 0;
+    std::size_t m_end = 0;
+    unsigned m_depth = 0;
+    bool m_gaveUp = false;
+};
+
+// Deep enough for every pattern of a language file; beyond it (a group
+// repeated round after round over a long line) Boost takes over.
+constexpr unsigned maxDepth = 400;
+
+bool Search::spend(std::size_t steps)
+{
+    if (steps > m_budget) {
+        m_gaveUp = true;
+        return false;
+    }
+    m_budget -= steps;
+    return true;
+}
+
+bool Search::mayBeginAt(std::size_t p) const
+{
+    if (p < m_length ? !m_program.nullable() && !m_program.firsts().contains(m_text[p])
+                     : !m_program.nullable() || m_notNull)
+        return false;
+    if (!m_program.gated())
+        return true;
+    const CPatternProgram::Gate& gate = m_program.gate();
+    if ((gate.atSearchStart && (p == m_from || m_anyStart)) ||
+        (gate.atTextStart && (p == m_backstop || m_startsAtFrom)))
+        return true;
+    if (p <= m_backstop)
+        return false;
+    const wchar_t before = m_text[p - 1];
+    return (gate.afterSeparator && CPatternProgram::isSeparator(before)) ||
+           (gate.lookBehind && gate.before.contains(before));
+}
+
+bool Search::matchAt(std::size_t p, std::size_t& end)
+{
+    m_start = p;
+    if (!run(m_program.start(), p, nullptr))
+        return false;
+    end = m_end;
+    return true;
+}
+
+bool Search::wordBefore(std::size_t pos) const
+{
+    return pos > m_backstop && m_program.isWordChar(m_text[pos - 1]);
+}
+
+bool Search::wordAt(std::size_t pos) const
+{
+    return pos < m_length && m_program.isWordChar(m_text[pos]);
+}
+
+// As Boost's assertions, for a search without match flags of its own.
+bool Search::holds(Assertion assertion, std::size_t pos) const
+{
+    return m_anyStart ? holdsSomewhere(assertion, pos) : holdsExactly(assertion, pos);
+}
+
+bool Search::holdsExactly(Assertion assertion, std::size_t pos) const
+{
+    switch (assertion) {
+    case Assertion::LineStart: {
+        if (pos == m_backstop)
+            return true;
+        const wchar_t before = m_text[pos - 1];
+        return CPatternProgram::isSeparator(before) &&
+               !(pos < m_length && before == L'\r' && m_text[pos] == L'\n');
+    }
+    case Assertion::LineEnd:
+        if (pos == m_length)
+            return true;
+        if (!CPatternProgram::isSeparator(m_text[pos]))
+            return false;
+        return pos == m_backstop || !(m_text[pos - 1] == L'\r' && m_text[pos] == L'\n');
+    case Assertion::WordBoundary:
+        return wordAt(pos) != wordBefore(pos);
+    case Assertion::NotWordBoundary:
+        return pos < m_length && pos > m_backstop && wordAt(pos) == wordBefore(pos);
+    case Assertion::WordStart:
+        return wordAt(pos) && !wordBefore(pos);
+    case Assertion::WordEnd:
+        return wordBefore(pos) && !wordAt(pos);
+    case Assertion::TextStart:
+        return pos == m_backstop;
+    case Assertion::TextEnd:
+        return pos == m_length;
+    case Assertion::SoftTextEnd:
+        for (std::size_t p = pos; p < m_length; ++p)
+            if (!CPatternProgram::isSeparator(m_text[p]))
+                return false;
+        return true;
+    case Assertion::SearchStart:
+        return pos == m_from;
+    }
+    return false;
+}
+
+// Whether the assertion holds at `pos` in a search from `from` or from some
+// later column (which is then the text's start too where backstop == from).
+bool Search::holdsSomewhere(Assertion assertion, std::size_t pos) const
+{
+    if (assertion == Assertion::SearchStart)
+        return true;
+    if (!m_startsAtFrom || pos == m_backstop)
+        return holdsExactly(assertion, pos);
+    switch (assertion) {
+    case Assertion::LineStart:
+    case Assertion::TextStart:
+        return true;
+    case Assertion::LineEnd:
+        return pos == m_length || CPatternProgram::isSeparator(m_text[pos]);
+    case Assertion::WordBoundary:
+    case Assertion::WordStart:
+        return wordAt(pos) || holdsExactly(assertion, pos);
+    default:
+        return holdsExactly(assertion, pos);
+    }
+}
+
+// The first match of a sequence alone from `pos` (an atomic group or a
+// look-around); its end in `end`.
+bool Search::sub(int body, std::size_t pos, std::size_t& end)
+{
+    const Continuation accept{-1, nullptr, 0, &end};
+    return run(body, pos, &accept);
+}
+
+bool Search::resume(const Continuation* k, std::size_t pos)
+{
+    if (!k) {
+        if (m_notNull && pos == m_start)
+            return false;
+        m_end = pos;
+        return true;
+    }
+    if (k->node < 0) {
+        *k->end = pos;
+        return true;
+    }
+    const Node& n = node(k->node);
+    if (n.kind == Kind::Repeat)
+        return round(k->node, k->count, pos, k->next);
+    return run(n.next, pos, k->next);
+}
+
+// Matches the sequence from node `index` at `pos`, then what `k` asks.
+bool Search::run(int index, std::size_t pos, const Continuation* k)
+{
+    if (!spend(1) || m_depth >= maxDepth) {
+        m_gaveUp = true;
+        return false;
+    }
+    for (;;) {
+        if (index < 0)
+            return resume(k, pos);
+        const Node& n = node(index);
+        switch (n.kind) {
+        case Kind::Set:
+            if (pos >= m_length || !m_program.set(n.set).contains(m_text[pos]))
+                return false;
+            ++pos;
+            index = n.next;
+            continue;
+        case Kind::Assert:
+            if (!holds(n.assertion, pos))
+                return false;
+            index = n.next;
+            continue;
+        case Kind::Group: {
+            const Continuation after{index, k, 0, nullptr};
+            ++m_depth;
+            const bool matched = run(n.body, pos, &after);
+            --m_depth;
+            return matched;
+        }
+        case Kind::Alternatives: {
+            const Continuation after{index, k, 0, nullptr};
+            ++m_depth;
+            for (int a : n.alternatives) {
+                if (run(a, pos, &after)) {
+                    --m_depth;
+                    return true;
+                }
+                if (m_gaveUp)
+                    break;
+            }
+            --m_depth;
+            return false;
+        }
+        case Kind::Atomic: {
+            std::size_t end = 0;
+            ++m_depth;
+            const bool matched = sub(n.body, pos, end);
+            --m_depth;
+            if (!matched)
+                return false;
+            pos = end;
+            index = n.next;
+            continue;
+        }
+        case Kind::Ahead:
+        case Kind::Behind: {
+            std::size_t end = 0;
+            bool matched = false;
+            if (n.kind == Kind::Ahead || pos >= m_backstop + n.width) {
+                ++m_depth;
+                matched = sub(n.body, n.kind == Kind::Ahead ? pos : pos - n.width, end);
+                --m_depth;
+            }
+            if (m_gaveUp || matched == n.negated)
+                return false;
+            index = n.next;
+            continue;
+        }
+        case Kind::Repeat:
+            return repeat(index, pos, k);
+        }
+    }
+}
+
+// A repeat of one set of characters: its rounds are the characters that
+// follow, so the counts are tried from the longest (greedy) or the shortest
+// (lazy) without a round each.
+bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
+{
+    const CPatternProgram::CharSet& set = m_program.set(node(n.body).set);
+    std::size_t count = 0;
+    const std::size_t most =
+        n.max == UINT_MAX ? m_length - pos : std::min<std::size_t>(n.max, m_length - pos);
+    if (n.greed == Greed::Lazy) {
+        for (count = 0; count < n.min; ++count)
+            if (count >= most || !set.contains(m_text[pos + count]))
+                return false;
+        for (;;) {
+            if (run(n.next, pos + count, k))
+                return true;
+            if (m_gaveUp || count >= most || !set.contains(m_text[pos + count]))
+                return false;
+            ++count;
+        }
+    }
+    while (count < most && set.contains(m_text[pos + count]))
+        ++count;
+    if (!spend(count) || count < n.min)
+        return false;
+    if (n.greed == Greed::Possessive)
+        return run(n.next, pos + count, k);
+    for (std::size_t c = count + 1; c-- > n.min;) {
+        if (run(n.next, pos + c, k))
+            return true;
+        if (m_gaveUp)
+            return false;
+    }
+    return false;
+}
+
+bool Search::repeat(int index, std::size_t pos, const Continuation* k)
+{
+    const Node& n = node(index);
+    if (n.singleSet)
+        return repeatSet(n, pos, k);
+    if (n.greed != Greed::Possessive)
+        return round(index, 0, pos, k);
+    // As many rounds as match, given back never: the greedy repeat alone.
+    std::size_t end = 0;
+    const Continuation accept{-1, nullptr, 0, &end};
+    ++m_depth;
+    const bool matched = round(index, 0, pos, &accept);
+    --m_depth;
+    return matched && run(n.next, end, k);
+}
+
+// After `count` rounds of a repeat, ending at `pos`: another round first
+// (greedy) or last (lazy), else what follows the repeat. A possessive repeat
+// comes here as greedy, with the acceptance of its sub-match as `k`.
+bool Search::round(int index, unsigned count, std::size_t pos, const Continuation* k)
+{
+    const Node& n = node(index);
+    const bool another = count < n.max;
+    const bool enough = count >= n.min;
+    // where the repeat ends: after it, or (possessive) the sub-match's accept
+    const Continuation* const rest = k;
+    const auto onward = [&]() {
+        return n.greed == Greed::Possessive ? resume(rest, pos) : run(n.next, pos, rest);
+    };
+    const auto more = [&]() {
+        const Continuation next{index, k, count + 1, nullptr};
+        ++m_depth;
+        const bool matched = run(n.body, pos, &next);
+        --m_depth;
+        return matched;
+    };
+    if (n.greed == Greed::Lazy) {
+        if (enough && onward())
+            return true;
+        return !m_gaveUp && another && more();
+    }
+    if (another && more())
+        return true;
+    return !m_gaveUp && enough && onward();
+}
+
+} // namespace
+
+CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, const wchar_t* text,
+                                                std::size_t length, std::size_t backstop,
+                                                std::size_t from, bool anchored, bool notNull,
+                                                bool anyStart, std::size_t& matchStart,
+                                                std::size_t& matchEnd)
+{
+    if (from > length)
+        return None;
+    Search search(program, text, length, backstop, from, notNull, anyStart);
+    // A pattern whose every match begins where the search or the text does
+    // has one column to try.
+    const CPatternProgram::Gate& gate = program.gate();
+    const bool oneColumn =
+        anchored || (program.gated() && !anyStart && !gate.afterSeparator && !gate.lookBehind);
+    const std::size_t last = oneColumn ? from : length;
+    const CPatternProgram::Firsts& firsts = program.firsts();
+    const bool skip = !program.nullable();
+    for (std::size_t p = from; p <= last; ++p) {
+        if (skip) {
+            while (p < last && !firsts.contains(text[p]))
+                ++p;
+            if (p >= length)
+                break;
+        }
+        if (!search.mayBeginAt(p))
+            continue;
+        if (search.matchAt(p, matchEnd)) {
+            matchStart = p;
+            return Found;
+        }
+        if (search.gaveUp())
+            return GaveUp;
+    }
+    return None;
+}
+
+} // namespace ce

@@ -1,0 +1,168 @@
+// A regular expression of a language file, analysed once when the language
+// is loaded into what a line scan needs: nodes that the editor's own matcher
+// walks (CPatternMatcher), the characters a match can begin with, what must
+// hold before a column for a match to begin there, and how a match depends
+// on the column its search starts from. Expressions that use what the
+// matcher does not do (back-references, recursion, conditionals, inline
+// options, \K, verbs, quoting and rarer escapes) get no program: Boost
+// searches them.
+#pragma once
+
+#include "ce/text/CWideRegexTraits.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ce {
+
+class CPatternProgram
+{
+public:
+    // A set of characters as Boost decides it for one atom of the pattern
+    // (a character, an escape, a bracket expression, '.'): the ASCII ones
+    // in a table filled when it is built, any other asked of Boost when it is
+    // first met.
+    class CharSet
+    {
+    public:
+        CharSet(const std::wstring& atom, bool ignoreCase);
+        bool contains(wchar_t c) const
+        {
+            const unsigned u = static_cast<std::uint16_t>(c);
+            return u < 128 ? ((m_ascii[u >> 6] >> (u & 63)) & 1) != 0 : containsOther(c);
+        }
+        const std::array<std::uint64_t, 2>& ascii() const { return m_ascii; }
+
+    private:
+        bool containsOther(wchar_t c) const;
+
+        WideRegex m_regex;
+        std::array<std::uint64_t, 2> m_ascii{};
+        mutable std::unordered_map<wchar_t, bool> m_other;
+    };
+
+    // The ASCII characters of a set of characters, every other one allowed.
+    struct Firsts
+    {
+        std::array<std::uint64_t, 2> ascii{};
+        bool contains(wchar_t c) const
+        {
+            const unsigned u = static_cast<std::uint16_t>(c);
+            return u >= 128 || ((ascii[u >> 6] >> (u & 63)) & 1) != 0;
+        }
+    };
+
+    enum class Kind : std::uint8_t {
+        Set,
+        Group,
+        Alternatives,
+        Repeat,
+        Atomic,
+        Ahead,
+        Behind,
+        Assert
+    };
+    enum class Assertion : std::uint8_t {
+        LineStart,       // ^
+        LineEnd,         // $
+        WordBoundary,    // \b
+        NotWordBoundary, // \B
+        WordStart,       // \<
+        WordEnd,         // \>
+        TextStart,       // \A \`
+        TextEnd,         // \z \'
+        SoftTextEnd,     // \Z
+        SearchStart      // \G
+    };
+    enum class Greed : std::uint8_t { Greedy, Lazy, Possessive };
+
+    // One node; the nodes of a sequence are linked by `next` (-1 ends it).
+    struct Node
+    {
+        Kind kind = Kind::Set;
+        int next = -1;
+        int body = -1;                 // Group, Repeat, Atomic, Ahead, Behind
+        std::vector<int> alternatives; // Alternatives: each one's first node, -1 when empty
+        int set = -1;                  // Set
+        unsigned min = 1, max = 1;     // Repeat
+        Greed greed = Greed::Greedy;   // Repeat
+        bool negated = false;          // Ahead, Behind
+        unsigned width = 0;            // Behind: the characters it looks back over
+        Assertion assertion = Assertion::LineStart;
+        bool singleSet = false; // Repeat whose body is one Set
+    };
+
+    // What must hold before column p for a match to begin there; each field
+    // allows columns of one kind, and a match may begin where any allows it.
+    struct Gate
+    {
+        bool atSearchStart = false;  // p is where the search starts
+        bool atTextStart = false;    // p is the text's start (the line's, or the search's)
+        bool afterSeparator = false; // the character before p is a line separator
+        bool lookBehind = false;     // the character before p is one of `before`
+        Firsts before;
+    };
+
+    // Null when the matcher does not do everything the pattern asks (see
+    // above). `regex` is the pattern compiled by Boost with the same case
+    // flag.
+    static std::unique_ptr<const CPatternProgram> compile(const std::wstring& pattern,
+                                                          bool ignoreCase, const WideRegex& regex);
+
+    const std::vector<Node>& nodes() const { return m_nodes; }
+    const CharSet& set(int index) const { return *m_sets[static_cast<std::size_t>(index)]; }
+    int start() const { return m_start; }
+    bool nullable() const { return m_nullable; }
+    const Firsts& firsts() const { return m_firsts; }
+    // Whether every match asks something of the columns before it (gate()).
+    bool gated() const { return m_gated; }
+    const Gate& gate() const { return m_gate; }
+    // Whether matches depend on the search start beyond what the character
+    // before it says (\G; and where the text begins at the search start, ^, $
+    // and \B), or on whether the character before it is a word character
+    // (\b, \<, \> where the text begins at the search start).
+    bool dependsOnSearchStart(bool seesLine) const;
+    bool dependsOnWordBefore(bool seesLine) const;
+    bool hasNegatedLookAround() const;
+    // The word-character test of \b, \<, \>, \B: the one of Boost's traits.
+    bool isWordChar(wchar_t c) const { return m_regex.get_traits().isctype(c, m_wordMask); }
+    static bool isSeparator(wchar_t c)
+    {
+        const auto u = static_cast<std::uint16_t>(c);
+        return u == L'\n' || u == L'\r' || u == L'\f' || u == 0x2028 || u == 0x2029 || u == 0x85;
+    }
+
+    // Index just past the bracket expression that starts at p[i] == '[': a
+    // leading '^' or ']' and escapes inside it are literal, [:class:], [=e=]
+    // and [.c.] are skipped whole.
+    static std::size_t bracketEnd(const std::wstring& p, std::size_t i);
+
+private:
+    class Parser;
+    friend class Parser;
+
+    CPatternProgram() = default;
+    const Node& node(int index) const;
+    bool fixedWidth(int first, unsigned& width) const;
+    bool nullable(int node) const;
+    bool sequenceNullable(int first) const;
+    bool addFirsts(int first, Firsts& firsts) const;
+    bool gateOf(int first, Gate& gate) const;
+    void analyse();
+
+    std::vector<Node> m_nodes;
+    std::vector<std::unique_ptr<CharSet>> m_sets;
+    int m_start = -1;
+    bool m_nullable = false;
+    Firsts m_firsts;
+    bool m_gated = false;
+    Gate m_gate;
+    WideRegex m_regex; // whose traits test word characters
+    CWideRegexTraits::char_class_type m_wordMask = 0;
+};
+
+} // namespace ce

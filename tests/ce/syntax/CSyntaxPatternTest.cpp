@@ -1,0 +1,285 @@
+// The editor's own matcher against Boost, pattern by pattern: every pattern
+// of the shipped language files and of the test files, and patterns written
+// to reach each construct the matcher does, searched from every column of
+// generated lines (the benchmark's corpora, the golden samples, widened
+// bytes, hostile shapes).
+#include "ce/syntax/CSyntaxPattern.h"
+#include "LanguageTestSupport.h"
+#include "TestSupport.h"
+#include "bench/LanguageCorpus.h"
+#include "ce/syntax/CSyntaxKeywordRule.h"
+#include "ce/syntax/CSyntaxRule.h"
+#include "ce/text/TextConversions.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace ce;
+
+namespace {
+
+struct PatternCase
+{
+    std::string origin; // the file, or "crafted"
+    std::unique_ptr<CSyntaxPattern> pattern;
+};
+
+// Records the patterns a language file gives its rules, built as the rules
+// build them.
+struct PatternCollector : ILanguageSettings
+{
+    std::string origin;
+    std::vector<PatternCase>* cases = nullptr;
+
+    void add(const std::wstring& pattern, bool ignoreCase, bool seesLine, bool notNull)
+    {
+        cases->push_back(
+            {origin, std::make_unique<CSyntaxPattern>(pattern, ignoreCase, seesLine, notNull)});
+    }
+    void setTabSize(unsigned int) override {}
+    void setIndentSize(unsigned int) override {}
+    void setVirtualSpaces(bool) override {}
+    void setExpandTabs(bool) override {}
+    void addStyle(const std::wstring&, CTextStyle* style) override { delete style; }
+    void addSHKeywords(const std::wstring&, const std::wstring& words, bool ignoreCase) override
+    {
+        const std::wstring pattern = CSyntaxKeywordRule::buildPattern(words);
+        add(pattern, ignoreCase, CSyntaxRule::seesLine(pattern), true);
+    }
+    void addSHMatch(const std::wstring&, const std::wstring& expression, bool ignoreCase) override
+    {
+        const std::wstring pattern = L"(" + expression + L")";
+        add(pattern, ignoreCase, CSyntaxRule::seesLine(pattern), true);
+    }
+    void addSHRegion(const std::wstring&, const std::wstring& start, const std::wstring& end,
+                     bool ignoreCase, const std::wstring&) override
+    {
+        add(start, ignoreCase, CSyntaxRule::seesLine(start), false);
+        add(end, ignoreCase, false, false);
+    }
+    void setLineComment(const std::wstring&) override {}
+};
+
+std::vector<std::string> languageFiles()
+{
+    std::vector<std::string> files;
+    for (const std::string& dir :
+         {testsupport::resourceDir() + "/languages", testsupport::dataPath("ce/syntax/data")}) {
+        const QStringList names = QDir(QString::fromStdString(dir)).entryList({"*.xml"});
+        for (const QString& name : names)
+            files.push_back(dir + "/" + name.toStdString());
+    }
+    return files;
+}
+
+std::vector<PatternCase> shippedAndTestPatterns()
+{
+    std::vector<PatternCase> cases;
+    for (const std::string& file : languageFiles()) {
+        PatternCollector collector;
+        collector.origin = file.substr(file.rfind('/') + 1);
+        collector.cases = &cases;
+        CLanguageXMLFile reader(&collector);
+        try {
+            reader.load(file);
+        } catch (const std::exception&) {
+            // a test file with a bad expression: the patterns before it count
+        }
+    }
+    return cases;
+}
+
+// Each construct the matcher does, in shapes that backtrack.
+const struct
+{
+    const wchar_t* pattern;
+    bool ignoreCase;
+    bool seesLine;
+    bool notNull;
+} crafted[] = {
+    {L"a|ab", false, false, true},
+    {L"(?:a|ab)(?:c|bcd)(d*)", false, false, true},
+    {L"x*?y|x+?", false, false, true},
+    {L"[a-z]{2,3}?\\d|[a-z]{2}", true, false, true},
+    {L"(?:ab|a)*+b", false, false, true},
+    {L"(?:ab|a)*b", false, false, true},
+    {L"a++b|a+", false, false, true},
+    {L"(?>a|ab)c|a", false, false, true},
+    {L"(a|b)+?c|(ab){1,2}", false, false, true},
+    {L"\\bx\\w*|\\Bn.|\\<e|d\\>", false, false, true},
+    {L"^\\s*#|;$|\\z", false, false, false},
+    {L"\\A\\s*(if|#)|(?<=[;{a])\\s*#", false, true, true},
+    {L"\\G\\s*e|\\G(?!\\A)b", false, true, true},
+    {L"(?<![a-z])en(?=d)|(?<=e)n(?!d)", true, true, true},
+    {L"(?<=\\w')(?=\\()|'.'", false, true, true},
+    {L"\"(?:\\\\.|[^\"\\\\])*\"", false, false, true},
+    {L"<(?:[^<>]+|<[^<>]*>)*>", false, false, true},
+    {L"(x+x+)+y", false, false, true},
+    {L"(?:[[:alpha:]]|\\d)+\\s", true, false, true},
+    {L"[^\\x20-\\x7e]+|\\W\\S", false, false, true},
+    {L".{3}$|\\.\\*", false, false, true},
+    {L"(?:\\{[^{}]*\\}|[^{}])*\\}", false, false, true},
+    {L"\\t|\\f|[\\r\\n]", false, false, true},
+    {L"\xE9+|[\xC0-\xFF]", true, false, true},
+};
+
+std::vector<std::wstring> generatedLines()
+{
+    std::vector<std::wstring> lines;
+    auto addText = [&lines](const std::string& text, std::size_t every) {
+        std::istringstream in(text);
+        std::string line;
+        for (std::size_t n = 0; std::getline(in, line); ++n)
+            if (n % every == 0)
+                lines.push_back(string2wstring(line));
+    };
+    for (const char* language : {"vhdl", "tcl", "xml"})
+        addText(bench::makeCorpus(language, 2000), 23);
+    for (const char* sample :
+         {"sample.vhd", "sample.tcl", "sample.xml", "cases.vhd", "cases.tcl", "cases.xml"}) {
+        std::ifstream in(testsupport::dataPath(std::string("ce/syntax/data/golden/") + sample),
+                         std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        addText(text.str(), 1);
+    }
+    // Widened bytes in words, strings and comments.
+    const std::size_t ascii = lines.size();
+    for (std::size_t i = 0; i < ascii; i += 4) {
+        std::wstring line = lines[i];
+        std::replace(line.begin(), line.end(), L'e', widenChar('\xE9'));
+        std::replace(line.begin(), line.end(), L'S', widenChar('\xC9'));
+        lines.push_back(line + L" \xFF80x\xFFFF \x2028# \x85");
+    }
+    // Pieces at random, and hostile shapes: thousands of unclosed openers.
+    const wchar_t* pieces[] = {L"a",  L"ab", L"b",  L"x",  L"xy",   L"e",      L"en",   L"end",
+                               L"d",  L" ",  L"\t", L"\"", L"\\",   L"'",      L"(",    L")",
+                               L"{",  L"}",  L"[",  L"]",  L"<",    L">",      L"<!--", L"-->",
+                               L"#",  L";",  L"=",  L"$",  L"\r",   L"\n",     L"\f",   L"1",
+                               L"12", L".",  L"*",  L"/*", L"\xE9", L"\xFFE9", L"A",    L"_"};
+    std::mt19937 random(29);
+    for (int l = 0; l < 200; ++l) {
+        std::wstring line;
+        const int count = static_cast<int>(random() % 24);
+        for (int p = 0; p < count; ++p)
+            line += pieces[random() % (sizeof pieces / sizeof pieces[0])];
+        lines.push_back(line);
+    }
+    for (const wchar_t* opener : {L"\"", L"{", L"<", L"[", L"(", L"/*", L"<!--", L"'", L"a", L"x"})
+        for (const wchar_t* filler : {L"", L" ", L"a"}) {
+            std::wstring line;
+            for (int i = 0; i < 400; ++i)
+                line += std::wstring(opener) + filler;
+            lines.push_back(line);
+        }
+    return lines;
+}
+
+std::string show(const std::wstring& text)
+{
+    std::string out;
+    for (wchar_t c : text)
+        out += c >= 32 && c < 127 ? static_cast<char>(c) : '?';
+    return out.size() > 120 ? out.substr(0, 120) + "..." : out;
+}
+
+std::string result(CSyntaxPattern::Result r, std::size_t start, std::size_t end)
+{
+    if (r == CSyntaxPattern::Found)
+        return std::to_string(start) + "-" + std::to_string(end);
+    return r == CSyntaxPattern::None ? "none" : "too complex";
+}
+
+// Every search from every column (a few on long lines), anchored or not,
+// finds what Boost finds; and where a search from any later column finds
+// something, the test of whether a region may start there says so.
+void compareOnLines(const PatternCase& c, const std::vector<std::wstring>& lines)
+{
+    const CSyntaxPattern& pattern = *c.pattern;
+    for (const std::wstring& text : lines) {
+        const CSyntaxPattern::Line line(text.data(), text.size());
+        const std::size_t step = text.size() > 200 ? text.size() / 5 : 1;
+        bool foundLater = false;
+        for (std::size_t from = text.size() + 1; from-- > 0;) {
+            if (from % step != 0 && from != text.size())
+                continue;
+            for (bool anchored : {false, true}) {
+                std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
+                const CSyntaxPattern::Result boost =
+                    pattern.searchByBoost(line, from, anchored, false, s2, e2);
+                if (boost == CSyntaxPattern::TooComplex)
+                    continue; // Boost's bound: the matcher may answer
+                const CSyntaxPattern::Result ours = pattern.search(line, from, anchored, s1, e1);
+                ASSERT_EQ(result(ours, s1, e1), result(boost, s2, e2))
+                    << c.origin << ": " << show(pattern.getPattern()) << " on \"" << show(text)
+                    << "\" from " << from << (anchored ? " anchored" : "");
+                if (!anchored && boost == CSyntaxPattern::Found)
+                    foundLater = true;
+            }
+            if (step == 1 && foundLater) {
+                ASSERT_NE(pattern.searchFromAnyStart(line, from), CSyntaxPattern::None)
+                    << c.origin << ": " << show(pattern.getPattern()) << " on \"" << show(text)
+                    << "\" from " << from;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(SyntaxPattern, TheMatcherFindsWhatBoostFindsForEveryPatternOfTheLanguageFiles)
+{
+    const std::vector<PatternCase> cases = shippedAndTestPatterns();
+    ASSERT_GT(cases.size(), 40u);
+    const std::vector<std::wstring> lines = generatedLines();
+    std::map<std::string, std::vector<std::string>> leftToBoost;
+    for (const PatternCase& c : cases) {
+        if (!c.pattern->getProgram()) {
+            leftToBoost[c.origin].push_back(show(c.pattern->getPattern()));
+            continue;
+        }
+        compareOnLines(c, lines);
+        if (HasFatalFailure())
+            return;
+    }
+    // What Boost searches alone, for the record.
+    for (const auto& file : leftToBoost)
+        for (const std::string& pattern : file.second)
+            std::cout << "searched by Boost: " << file.first << ": " << pattern << "\n";
+}
+
+TEST(SyntaxPattern, TheMatcherFindsWhatBoostFindsForEveryConstructItDoes)
+{
+    const std::vector<std::wstring> lines = generatedLines();
+    for (const auto& p : crafted) {
+        PatternCase c{"crafted", std::make_unique<CSyntaxPattern>(p.pattern, p.ignoreCase,
+                                                                  p.seesLine, p.notNull)};
+        ASSERT_TRUE(c.pattern->getProgram()) << show(p.pattern);
+        compareOnLines(c, lines);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Patterns with what the matcher does not do are Boost's alone, with every
+// column searched.
+TEST(SyntaxPattern, WhatTheMatcherDoesNotDoIsLeftToBoost)
+{
+    for (const wchar_t* pattern : {L"(a|e)\\1", L"(?i)x", L"(?<n>e)\\k<n>", L"\\Qa.\\E", L"e\\Kn",
+                                   L"a(*SKIP)b", L"(a(?1)?b)", L"(?(1)a|b)", L"x\\Z", L"(?#c)if",
+                                   L"\\x41", L"\\p{L}", L"a{,2}", L"(?:a?)*"}) {
+        const CSyntaxPattern p(pattern, false, false, true);
+        EXPECT_FALSE(p.getProgram()) << show(pattern);
+    }
+}
