@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace ce {
@@ -54,6 +55,7 @@ private:
     bool sub(int body, std::size_t pos, std::size_t& end);
     bool repeat(int index, std::size_t pos, const Continuation* k);
     bool repeatSet(const Node& n, std::size_t pos, const Continuation* k);
+    bool repeatAtomic(const Node& n, std::size_t pos, const Continuation* k);
     bool round(int index, unsigned count, std::size_t pos, const Continuation* k);
 
     const CPatternProgram& m_program;
@@ -69,6 +71,7 @@ private:
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     unsigned m_depth = 0;
+    std::vector<std::size_t> m_rounds; // where the rounds of atomic repeats end
     bool m_gaveUp = false;
 };
 
@@ -228,12 +231,17 @@ bool Search::run(int index, std::size_t pos, const Continuation* k)
             return resume(k, pos);
         const Node& n = node(index);
         switch (n.kind) {
-        case Kind::Set:
-            if (pos >= m_length || !m_program.set(n.set).contains(m_text[pos]))
+        case Kind::Set: {
+            if (pos >= m_length)
+                return false;
+            const unsigned c = static_cast<std::uint16_t>(m_text[pos]);
+            if (c < 128 ? ((n.ascii[c >> 6] >> (c & 63)) & 1) == 0
+                        : !m_program.set(n.set).contains(m_text[pos]))
                 return false;
             ++pos;
             index = n.next;
             continue;
+        }
         case Kind::Assert:
             if (!holds(n.assertion, pos))
                 return false;
@@ -327,11 +335,46 @@ bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
     return false;
 }
 
+// A repeat of an atomic group: each round has one way to match, so the
+// rounds are matched one after the other, and the counts tried from the
+// most (greedy) or the fewest (lazy).
+bool Search::repeatAtomic(const Node& n, std::size_t pos, const Continuation* k)
+{
+    const std::size_t base = m_rounds.size();
+    m_rounds.push_back(pos);
+    const int body = node(n.body).body;
+    for (unsigned count = 0; count < n.max; ++count) {
+        std::size_t end = 0;
+        ++m_depth;
+        const bool matched = sub(body, m_rounds.back(), end);
+        --m_depth;
+        if (!matched)
+            break;
+        m_rounds.push_back(end);
+    }
+    const std::size_t rounds = m_rounds.size() - base - 1;
+    bool matched = false;
+    if (!m_gaveUp && rounds >= n.min) {
+        if (n.greed == Greed::Possessive) {
+            matched = run(n.next, m_rounds.back(), k);
+        } else {
+            for (std::size_t i = 0; i <= rounds - n.min && !matched && !m_gaveUp; ++i) {
+                const std::size_t count = n.greed == Greed::Lazy ? n.min + i : rounds - i;
+                matched = run(n.next, m_rounds[base + count], k);
+            }
+        }
+    }
+    m_rounds.resize(base);
+    return matched;
+}
+
 bool Search::repeat(int index, std::size_t pos, const Continuation* k)
 {
     const Node& n = node(index);
     if (n.singleSet)
         return repeatSet(n, pos, k);
+    if (n.atomicRounds)
+        return repeatAtomic(n, pos, k);
     if (n.greed != Greed::Possessive)
         return round(index, 0, pos, k);
     // As many rounds as match, given back never: the greedy repeat alone.

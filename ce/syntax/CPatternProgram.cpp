@@ -318,7 +318,6 @@ private:
         if (body.kind == Kind::Assert || body.kind == Kind::Ahead || body.kind == Kind::Behind ||
             m_program.nullable(atom))
             throw Unsupported();
-        node.singleSet = body.kind == Kind::Set;
         node.body = atom;
         return add(node);
     }
@@ -540,8 +539,49 @@ bool CPatternProgram::hasNegatedLookAround() const
     return false;
 }
 
+// Puts each group's nodes in its place (captures mean nothing here): the
+// matcher then walks a group's nodes as those of the sequence around it.
+int CPatternProgram::flatten(int first)
+{
+    int head = first, previous = -1;
+    for (int index = first; index >= 0;) {
+        Node& n = m_nodes[static_cast<std::size_t>(index)];
+        const int next = n.next;
+        if (n.body >= 0)
+            n.body = flatten(n.body);
+        for (int& a : n.alternatives)
+            if (a >= 0)
+                a = flatten(a);
+        int last = index;
+        if (n.kind == Kind::Group && n.body >= 0) {
+            const int body = n.body;
+            last = body;
+            while (node(last).next >= 0)
+                last = node(last).next;
+            m_nodes[static_cast<std::size_t>(last)].next = next;
+            if (previous < 0)
+                head = body;
+            else
+                m_nodes[static_cast<std::size_t>(previous)].next = body;
+        }
+        previous = last;
+        index = next;
+    }
+    return head;
+}
+
 void CPatternProgram::analyse()
 {
+    m_start = flatten(m_start);
+    for (Node& n : m_nodes) {
+        if (n.kind == Kind::Set)
+            n.ascii = set(n.set).ascii();
+        if (n.kind == Kind::Repeat) {
+            const Node& body = node(n.body);
+            n.singleSet = body.kind == Kind::Set && body.next < 0;
+            n.atomicRounds = body.kind == Kind::Atomic && body.next < 0;
+        }
+    }
     m_nullable = sequenceNullable(m_start);
     addFirsts(m_start, m_firsts);
     Gate gate;

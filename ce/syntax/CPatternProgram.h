@@ -93,7 +93,9 @@ public:
         bool negated = false;          // Ahead, Behind
         unsigned width = 0;            // Behind: the characters it looks back over
         Assertion assertion = Assertion::LineStart;
-        bool singleSet = false; // Repeat whose body is one Set
+        bool singleSet = false;               // Repeat whose body is one Set
+        bool atomicRounds = false;            // Repeat whose body is one Atomic
+        std::array<std::uint64_t, 2> ascii{}; // Set: its ASCII characters
     };
 
     // What must hold before column p for a match to begin there; each field
@@ -152,6 +154,7 @@ private:
     bool sequenceNullable(int first) const;
     bool addFirsts(int first, Firsts& firsts) const;
     bool gateOf(int first, Gate& gate) const;
+    int flatten(int first);
     void analyse();
 
     std::vector<Node> m_nodes;
