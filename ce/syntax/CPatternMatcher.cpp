@@ -454,4 +454,17 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
     return None;
 }
 
+CPatternMatcher::Result CPatternMatcher::matchAt(const CPatternProgram& program,
+                                                 const wchar_t* text, std::size_t length,
+                                                 std::size_t backstop, std::size_t from,
+                                                 std::size_t p, bool notNull, std::size_t& matchEnd)
+{
+    Search search(program, text, length, backstop, from, notNull, false);
+    if (!search.mayBeginAt(p))
+        return None;
+    if (search.matchAt(p, matchEnd))
+        return Found;
+    return search.gaveUp() ? GaveUp : None;
+}
+
 } // namespace ce

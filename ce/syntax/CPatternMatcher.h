@@ -28,6 +28,11 @@ public:
     static Result search(const CPatternProgram& program, const wchar_t* text, std::size_t length,
                          std::size_t backstop, std::size_t from, bool anchored, bool notNull,
                          bool anyStart, std::size_t& matchStart, std::size_t& matchEnd);
+    // Whether the search from `from` finds a match that begins at p (>=
+    // from), given that it finds none before p; its end in matchEnd.
+    static Result matchAt(const CPatternProgram& program, const wchar_t* text, std::size_t length,
+                          std::size_t backstop, std::size_t from, std::size_t p, bool notNull,
+                          std::size_t& matchEnd);
 };
 
 } // namespace ce

@@ -9,6 +9,8 @@
 #include "ce/text/CTextStyles.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -43,6 +45,20 @@ struct CSyntaxHighlighter::Impl
         std::size_t rule = 0; // when not the keywords
         CSyntaxRule::StartContext context = CSyntaxRule::ContextFree;
         const CSyntaxRule* wordRule = nullptr; // its \w decides word context
+        // A rule whose pattern has a program is tried in the line scan, at
+        // the columns its first characters allow; this is its bit there.
+        std::uint64_t bit = 0;
+    };
+    // The line scan's table: for each ASCII character, the rules (bits) a
+    // match may begin with it; rules tried at any other character, at the
+    // line's end, or only where the scan starts.
+    struct Dispatch
+    {
+        std::array<std::uint64_t, 128> ascii{};
+        std::uint64_t other = 0;
+        std::uint64_t atEnd = 0;
+        std::uint64_t atColumn = 0;
+        std::uint64_t all = 0;
     };
 
     CSyntaxHighlighter* owner;
@@ -55,6 +71,7 @@ struct CSyntaxHighlighter::Impl
     bool built = false;
     CSyntaxKeywordTable keywords;
     std::vector<Source> sources;
+    Dispatch dispatch;
     // A state pass may end a line at -1 where no region can start on it.
     bool regionStartsKnown = false;
     // The styles of the rules and "main", looked up again when the style
@@ -64,7 +81,8 @@ struct CSyntaxHighlighter::Impl
     unsigned long styleChanges = std::numeric_limits<unsigned long>::max();
 
     // Scratch space of one call.
-    std::vector<Hit> hits; // per source
+    std::vector<Hit> hits;       // per source
+    std::uint64_t ownSearch = 0; // scanned rules that search alone on this line
     CRichString::Runs runs;
 
     Impl(CSyntaxHighlighter* owner, CTextDocument* document, CTextStyles* styles);
@@ -78,6 +96,8 @@ struct CSyntaxHighlighter::Impl
     bool nextHit(const Source& source, Hit& hit, const CSyntaxPattern::Line& line,
                  std::size_t column);
     const Hit* firstHit(const CSyntaxPattern::Line& line, std::size_t column);
+    bool scan(const CSyntaxPattern::Line& line, std::size_t column, const Hit*& best);
+    void addToDispatch(Source& source, const CPatternProgram& program);
     bool noRegionStarts(const CSyntaxPattern::Line& line, std::size_t column) const;
     unsigned regionEnd(const CSyntaxRegionRule* region, const CSyntaxPattern::Line& line,
                        std::size_t column) const;
@@ -109,6 +129,7 @@ void CSyntaxHighlighter::Impl::build()
 {
     keywords = CSyntaxKeywordTable();
     sources.clear();
+    dispatch = Dispatch();
     bool anyKeywords = false;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const CSyntaxRule& rule = *rules[i];
@@ -129,6 +150,8 @@ void CSyntaxHighlighter::Impl::build()
         source.rule = i;
         source.context = rule.getStartContext();
         source.wordRule = &rule;
+        if (const CPatternProgram* program = rule.getStart().getProgram())
+            addToDispatch(source, *program);
         sources.push_back(source);
     }
     regionStartsKnown = std::all_of(rules.begin(), rules.end(), [](const auto& rule) {
@@ -136,6 +159,36 @@ void CSyntaxHighlighter::Impl::build()
     });
     styleChanges = std::numeric_limits<unsigned long>::max();
     built = true;
+}
+
+// Enters a rule in the line scan's table, by the characters its matches may
+// begin with, or at the scan's first column where it matches only where a
+// search starts.
+void CSyntaxHighlighter::Impl::addToDispatch(Source& source, const CPatternProgram& program)
+{
+    const unsigned bits = 64;
+    std::size_t used = 0;
+    for (std::uint64_t b = dispatch.all; b; b &= b - 1)
+        ++used;
+    if (used >= bits)
+        return; // searched alone
+    source.bit = std::uint64_t(1) << used;
+    dispatch.all |= source.bit;
+    const CPatternProgram::Gate& gate = program.gate();
+    if (program.gated() && !gate.afterSeparator && !gate.lookBehind) {
+        dispatch.atColumn |= source.bit;
+        return;
+    }
+    if (program.nullable()) {
+        for (std::uint64_t& a : dispatch.ascii)
+            a |= source.bit;
+        dispatch.atEnd |= source.bit;
+    } else {
+        for (unsigned c = 0; c < dispatch.ascii.size(); ++c)
+            if (program.firsts().contains(static_cast<wchar_t>(c)))
+                dispatch.ascii[c] |= source.bit;
+    }
+    dispatch.other |= source.bit;
 }
 
 Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const CSyntaxPattern::Line& line,
@@ -203,17 +256,77 @@ bool CSyntaxHighlighter::Impl::nextHit(const Source& source, Hit& hit,
     return hit.status == Hit::Found;
 }
 
-// The hit that begins first from `column`, the first rule's at one column.
+// The hit that begins first from `column`, the first rule's at one column:
+// the best of the rules searched alone (their hits kept from search to
+// search), then the line scan up to it.
 const Hit* CSyntaxHighlighter::Impl::firstHit(const CSyntaxPattern::Line& line, std::size_t column)
 {
-    const Hit* best = nullptr;
-    for (std::size_t s = 0; s < sources.size(); ++s) {
-        if (nextHit(sources[s], hits[s], line, column) &&
-            (!best || hits[s].start < best->start ||
-             (hits[s].start == best->start && hits[s].rule < best->rule)))
-            best = &hits[s];
+    for (;;) {
+        const Hit* best = nullptr;
+        for (std::size_t s = 0; s < sources.size(); ++s) {
+            if (sources[s].bit & ~ownSearch)
+                continue;
+            if (nextHit(sources[s], hits[s], line, column) &&
+                (!best || hits[s].start < best->start ||
+                 (hits[s].start == best->start && hits[s].rule < best->rule)))
+                best = &hits[s];
+        }
+        if (scan(line, column, best))
+            return best;
+        // a scanned rule was too complex for the line: it searches alone now
     }
-    return best;
+}
+
+// The line scan from `column` up to `best` (at its column, only the rules
+// before its rule): at each column, the rules that may begin there by their
+// first character are tried in order, the first match wins. False when a
+// rule gave up (it is searched alone from then on).
+bool CSyntaxHighlighter::Impl::scan(const CSyntaxPattern::Line& line, std::size_t column,
+                                    const Hit*& best)
+{
+    const std::uint64_t scanned = dispatch.all & ~ownSearch;
+    if (!scanned)
+        return true;
+    const wchar_t* text = line.text();
+    const std::size_t length = line.length();
+    const std::size_t limit = best ? best->start : length;
+    for (std::size_t p = column; p <= limit; ++p) {
+        std::uint64_t candidates;
+        if (p < length) {
+            const unsigned c = static_cast<std::uint16_t>(text[p]);
+            candidates = c < 128 ? dispatch.ascii[c] : dispatch.other;
+        } else {
+            candidates = dispatch.atEnd;
+        }
+        if (p == column)
+            candidates |= dispatch.atColumn;
+        candidates &= scanned;
+        for (std::size_t s = 0; candidates && s < sources.size(); ++s) {
+            const Source& source = sources[s];
+            if (!(candidates & source.bit))
+                continue;
+            candidates &= ~source.bit;
+            if (p == limit && best && source.rule > best->rule)
+                break;
+            Hit& hit = hits[s];
+            switch (rules[source.rule]->getStart().matchAt(line, column, p, hit.end)) {
+            case CSyntaxPattern::Found:
+                hit.status = Hit::Found;
+                hit.from = column;
+                hit.start = p;
+                hit.rule = source.rule;
+                best = &hit;
+                return true;
+            case CSyntaxPattern::None:
+                break;
+            case CSyntaxPattern::TooComplex:
+                ownSearch |= source.bit;
+                hit.status = Hit::Unknown;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Whether no region rule's start can match from `column` on, whatever
@@ -273,6 +386,7 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     if (!runs && noRegionStarts(line, column))
         return result;
     hits.assign(sources.size(), Hit());
+    ownSearch = 0;
     while (column < length) {
         const Hit* best = firstHit(line, column);
         if (!best)

@@ -165,6 +165,22 @@ CSyntaxPattern::Result CSyntaxPattern::search(const Line& line, std::size_t from
     return searchByBoost(line, from, anchored, true, matchStart, matchEnd);
 }
 
+CSyntaxPattern::Result CSyntaxPattern::matchAt(const Line& line, std::size_t from, std::size_t p,
+                                               std::size_t& matchEnd) const
+{
+    if (!m_program)
+        return TooComplex;
+    switch (CPatternMatcher::matchAt(*m_program, line.text(), line.length(), m_seesLine ? 0 : from,
+                                     from, p, m_notNull, matchEnd)) {
+    case CPatternMatcher::Found:
+        return Found;
+    case CPatternMatcher::None:
+        return None;
+    default:
+        return TooComplex;
+    }
+}
+
 CSyntaxPattern::Result CSyntaxPattern::searchFromAnyStart(const Line& line, std::size_t from) const
 {
     if (!m_program || m_program->hasNegatedLookAround())

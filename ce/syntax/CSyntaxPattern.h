@@ -49,6 +49,10 @@ public:
     // `from` counts. A match is [matchStart, matchEnd) of the line.
     Result search(const Line& line, std::size_t from, bool anchored, std::size_t& matchStart,
                   std::size_t& matchEnd) const;
+    // Whether the search from `from` finds a match that begins at p, given
+    // that it finds none before p (its end in matchEnd): by the matcher
+    // alone, TooComplex where there is no program or it gives up.
+    Result matchAt(const Line& line, std::size_t from, std::size_t p, std::size_t& matchEnd) const;
     // Whether a search from `from` or from any later column may find a
     // match: None only where none can (TooComplex where that is not known).
     Result searchFromAnyStart(const Line& line, std::size_t from) const;
