@@ -45,6 +45,12 @@ public:
 private:
     const Node& node(int index) const { return m_nodes[static_cast<std::size_t>(index)]; }
     bool spend(std::size_t steps);
+    bool inSet(const Node& set, wchar_t c) const
+    {
+        const unsigned u = static_cast<std::uint16_t>(c);
+        return u < 128 ? ((set.ascii[u >> 6] >> (u & 63)) & 1) != 0
+                       : m_program.set(set.set).contains(c);
+    }
     bool run(int index, std::size_t pos, const Continuation* k);
     bool resume(const Continuation* k, std::size_t pos);
     bool holds(Assertion assertion, std::size_t pos) const;
@@ -234,9 +240,7 @@ bool Search::run(int index, std::size_t pos, const Continuation* k)
         case Kind::Set: {
             if (pos >= m_length)
                 return false;
-            const unsigned c = static_cast<std::uint16_t>(m_text[pos]);
-            if (c < 128 ? ((n.ascii[c >> 6] >> (c & 63)) & 1) == 0
-                        : !m_program.set(n.set).contains(m_text[pos]))
+            if (!inSet(n, m_text[pos]))
                 return false;
             ++pos;
             index = n.next;
@@ -284,9 +288,15 @@ bool Search::run(int index, std::size_t pos, const Continuation* k)
             std::size_t end = 0;
             bool matched = false;
             if (n.kind == Kind::Ahead || pos >= m_backstop + n.width) {
-                ++m_depth;
-                matched = sub(n.body, n.kind == Kind::Ahead ? pos : pos - n.width, end);
-                --m_depth;
+                const std::size_t at = n.kind == Kind::Ahead ? pos : pos - n.width;
+                const Node& body = node(n.body);
+                if (body.kind == Kind::Set && body.next < 0) {
+                    matched = at < m_length && inSet(body, m_text[at]);
+                } else {
+                    ++m_depth;
+                    matched = sub(n.body, at, end);
+                    --m_depth;
+                }
             }
             if (m_gaveUp || matched == n.negated)
                 return false;

@@ -57,7 +57,10 @@ struct CSyntaxHighlighter::Impl
         std::array<std::uint64_t, 128> ascii{};
         std::uint64_t other = 0;
         std::uint64_t atEnd = 0;
-        std::uint64_t atColumn = 0;
+        // The rules tried only where the scan starts, by its character.
+        std::array<std::uint64_t, 128> atColumnAscii{};
+        std::uint64_t atColumnOther = 0;
+        std::uint64_t atColumnEnd = 0;
         std::uint64_t all = 0;
     };
 
@@ -175,20 +178,14 @@ void CSyntaxHighlighter::Impl::addToDispatch(Source& source, const CPatternProgr
     source.bit = std::uint64_t(1) << used;
     dispatch.all |= source.bit;
     const CPatternProgram::Gate& gate = program.gate();
-    if (program.gated() && !gate.afterSeparator && !gate.lookBehind) {
-        dispatch.atColumn |= source.bit;
-        return;
-    }
-    if (program.nullable()) {
-        for (std::uint64_t& a : dispatch.ascii)
-            a |= source.bit;
-        dispatch.atEnd |= source.bit;
-    } else {
-        for (unsigned c = 0; c < dispatch.ascii.size(); ++c)
-            if (program.firsts().contains(static_cast<wchar_t>(c)))
-                dispatch.ascii[c] |= source.bit;
-    }
-    dispatch.other |= source.bit;
+    const bool atColumn = program.gated() && !gate.afterSeparator && !gate.lookBehind;
+    std::array<std::uint64_t, 128>& ascii = atColumn ? dispatch.atColumnAscii : dispatch.ascii;
+    for (unsigned c = 0; c < ascii.size(); ++c)
+        if (program.nullable() || program.firsts().contains(static_cast<wchar_t>(c)))
+            ascii[c] |= source.bit;
+    (atColumn ? dispatch.atColumnOther : dispatch.other) |= source.bit;
+    if (program.nullable())
+        (atColumn ? dispatch.atColumnEnd : dispatch.atEnd) |= source.bit;
 }
 
 Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const CSyntaxPattern::Line& line,
@@ -295,11 +292,11 @@ bool CSyntaxHighlighter::Impl::scan(const CSyntaxPattern::Line& line, std::size_
         if (p < length) {
             const unsigned c = static_cast<std::uint16_t>(text[p]);
             candidates = c < 128 ? dispatch.ascii[c] : dispatch.other;
+            if (p == column)
+                candidates |= c < 128 ? dispatch.atColumnAscii[c] : dispatch.atColumnOther;
         } else {
-            candidates = dispatch.atEnd;
+            candidates = dispatch.atEnd | (p == column ? dispatch.atColumnEnd : 0);
         }
-        if (p == column)
-            candidates |= dispatch.atColumn;
         candidates &= scanned;
         for (std::size_t s = 0; candidates && s < sources.size(); ++s) {
             const Source& source = sources[s];

@@ -482,3 +482,42 @@ TEST(SyntaxHighlighter, AsciiAndWideLinesGetTheSameRunsWithinTheSameBound)
         }
     }
 }
+
+// Lines on which a hit found by a search from an earlier column is not the
+// one a search from the current column finds: Tcl's option rule begins with
+// \B, which never holds where a search starts (so "-x" after a string is no
+// option), and a rule whose group recursion means another group once the
+// pattern is read without its outer parentheses. The highlighter gives the
+// runs of the plain algorithm.
+TEST(SyntaxHighlighter, HitsDependOnlyOnTheColumnTheSearchStartsFrom)
+{
+    struct Case
+    {
+        const char* language; // or null: the rules below
+        const wchar_t* line;
+    };
+    const Case cases[] = {
+        {"tcl", L"puts \"abc\"-x"},
+        {"tcl", L"puts \"a$b\"-x"},
+        {"tcl", L"puts {a}-x -y"},
+        {nullptr, L"zzq qzq zq"},
+    };
+    for (const Case& c : cases) {
+        RecordingSettings settings;
+        if (c.language) {
+            ASSERT_TRUE(settings.setLanguage(testsupport::resourceDir() + "/languages/" +
+                                             c.language + ".xml"));
+        } else {
+            settings.addStyle(L"x", new CTextStyle(L"x"));
+            settings.addStyle(L"kw", new CTextStyle(L"kw"));
+            settings.addSHMatch(L"x", L"(?2)(z)(q)", false);
+            settings.addSHKeywords(L"kw", L"qzq", false);
+        }
+        settings.document.clear();
+        settings.document.apptoLine(CRichString(c.line, &settings.mainStyle));
+        std::vector<std::pair<std::wstring, std::size_t>> expected;
+        const int expectedState = referenceHighlight(settings.reference, c.line, -1, expected);
+        EXPECT_EQ(settings.highlighter.highlight(1, -1, false), expectedState);
+        EXPECT_EQ(settings.runs(1), runsText(c.line, expected));
+    }
+}
