@@ -115,6 +115,19 @@ CSyntaxPattern::Result searchIn(const Regex& regex, const Char* text, std::size_
     return CSyntaxPattern::Found;
 }
 
+CSyntaxPattern::Result resultOf(CPatternMatcher::Result result)
+{
+    switch (result) {
+    case CPatternMatcher::Found:
+        return CSyntaxPattern::Found;
+    case CPatternMatcher::None:
+        return CSyntaxPattern::None;
+    case CPatternMatcher::GaveUp:
+        break;
+    }
+    return CSyntaxPattern::TooComplex;
+}
+
 } // namespace
 
 const std::string* CSyntaxPattern::Line::bytes() const
@@ -150,19 +163,14 @@ CSyntaxPattern::~CSyntaxPattern() = default;
 CSyntaxPattern::Result CSyntaxPattern::search(const Line& line, std::size_t from, bool anchored,
                                               std::size_t& matchStart, std::size_t& matchEnd) const
 {
-    if (m_program) {
-        switch (CPatternMatcher::search(*m_program, line.text(), line.length(),
-                                        m_seesLine ? 0 : from, from, anchored, m_notNull, false,
-                                        matchStart, matchEnd)) {
-        case CPatternMatcher::Found:
-            return Found;
-        case CPatternMatcher::None:
-            return None;
-        case CPatternMatcher::GaveUp:
-            break;
-        }
-    }
-    return searchByBoost(line, from, anchored, true, matchStart, matchEnd);
+    const Result result =
+        m_program ? resultOf(CPatternMatcher::search(*m_program, line.text(), line.length(),
+                                                     m_seesLine ? 0 : from, from, anchored,
+                                                     m_notNull, false, matchStart, matchEnd))
+                  : TooComplex;
+    // Where the matcher gives up, Boost decides.
+    return result != TooComplex ? result
+                                : searchByBoost(line, from, anchored, true, matchStart, matchEnd);
 }
 
 CSyntaxPattern::Result CSyntaxPattern::matchAt(const Line& line, std::size_t from, std::size_t p,
@@ -170,15 +178,8 @@ CSyntaxPattern::Result CSyntaxPattern::matchAt(const Line& line, std::size_t fro
 {
     if (!m_program)
         return TooComplex;
-    switch (CPatternMatcher::matchAt(*m_program, line.text(), line.length(), m_seesLine ? 0 : from,
-                                     from, p, m_notNull, matchEnd)) {
-    case CPatternMatcher::Found:
-        return Found;
-    case CPatternMatcher::None:
-        return None;
-    default:
-        return TooComplex;
-    }
+    return resultOf(CPatternMatcher::matchAt(*m_program, line.text(), line.length(),
+                                             m_seesLine ? 0 : from, from, p, m_notNull, matchEnd));
 }
 
 CSyntaxPattern::Result CSyntaxPattern::searchFromAnyStart(const Line& line, std::size_t from) const
@@ -186,15 +187,9 @@ CSyntaxPattern::Result CSyntaxPattern::searchFromAnyStart(const Line& line, std:
     if (!m_program || m_program->hasNegatedLookAround())
         return TooComplex;
     std::size_t start = 0, end = 0;
-    switch (CPatternMatcher::search(*m_program, line.text(), line.length(), m_seesLine ? 0 : from,
-                                    from, false, m_notNull, true, start, end)) {
-    case CPatternMatcher::Found:
-        return Found;
-    case CPatternMatcher::None:
-        return None;
-    default:
-        return TooComplex;
-    }
+    return resultOf(CPatternMatcher::search(*m_program, line.text(), line.length(),
+                                            m_seesLine ? 0 : from, from, false, m_notNull, true,
+                                            start, end));
 }
 
 CSyntaxPattern::Result CSyntaxPattern::searchByBoost(const Line& line, std::size_t from,
