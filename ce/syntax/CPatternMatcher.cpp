@@ -51,6 +51,20 @@ private:
         return u < 128 ? ((set.ascii[u >> 6] >> (u & 63)) & 1) != 0
                        : m_program.set(set.set).contains(c);
     }
+    // Whether the sequence from node `index` may match at `pos` by its
+    // first character (an empty sequence always may).
+    bool mayStart(int index, std::size_t pos) const
+    {
+        if (index < 0)
+            return true;
+        const Node& n = node(index);
+        if (n.chainAnywhere)
+            return true;
+        if (pos >= m_length)
+            return n.chainAtEnd;
+        const unsigned u = static_cast<std::uint16_t>(m_text[pos]);
+        return u >= 128 || ((n.chainFirsts[u >> 6] >> (u & 63)) & 1) != 0;
+    }
     bool run(int index, std::size_t pos, const Continuation* k);
     bool resume(const Continuation* k, std::size_t pos);
     bool holds(Assertion assertion, std::size_t pos) const;
@@ -97,8 +111,9 @@ bool Search::spend(std::size_t steps)
 
 bool Search::mayBeginAt(std::size_t p) const
 {
-    if (p < m_length ? !m_program.nullable() && !m_program.firsts().contains(m_text[p])
-                     : !m_program.nullable() || m_notNull)
+    const bool anywhere = m_program.beginsAnywhere();
+    if (p < m_length ? !anywhere && !m_program.firsts().contains(m_text[p])
+                     : (!anywhere && !m_program.firsts().atEnd) || m_notNull)
         return false;
     if (!m_program.gated())
         return true;
@@ -262,6 +277,8 @@ bool Search::run(int index, std::size_t pos, const Continuation* k)
             const Continuation after{index, k, 0, nullptr};
             ++m_depth;
             for (int a : n.alternatives) {
+                if (!mayStart(a, pos))
+                    continue;
                 if (run(a, pos, &after)) {
                     --m_depth;
                     return true;
@@ -323,7 +340,7 @@ bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
             if (count >= most || !set.contains(m_text[pos + count]))
                 return false;
         for (;;) {
-            if (run(n.next, pos + count, k))
+            if (mayStart(n.next, pos + count) && run(n.next, pos + count, k))
                 return true;
             if (m_gaveUp || count >= most || !set.contains(m_text[pos + count]))
                 return false;
@@ -337,7 +354,7 @@ bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
     if (n.greed == Greed::Possessive)
         return run(n.next, pos + count, k);
     for (std::size_t c = count + 1; c-- > n.min;) {
-        if (run(n.next, pos + c, k))
+        if (mayStart(n.next, pos + c) && run(n.next, pos + c, k))
             return true;
         if (m_gaveUp)
             return false;
@@ -356,7 +373,7 @@ bool Search::repeatAtomic(const Node& n, std::size_t pos, const Continuation* k)
     for (unsigned count = 0; count < n.max; ++count) {
         std::size_t end = 0;
         ++m_depth;
-        const bool matched = sub(body, m_rounds.back(), end);
+        const bool matched = mayStart(body, m_rounds.back()) && sub(body, m_rounds.back(), end);
         --m_depth;
         if (!matched)
             break;
@@ -410,6 +427,8 @@ bool Search::round(int index, unsigned count, std::size_t pos, const Continuatio
         return n.greed == Greed::Possessive ? resume(rest, pos) : run(n.next, pos, rest);
     };
     const auto more = [&]() {
+        if (!mayStart(n.body, pos))
+            return false;
         const Continuation next{index, k, count + 1, nullptr};
         ++m_depth;
         const bool matched = run(n.body, pos, &next);
@@ -444,12 +463,12 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
         anchored || (program.gated() && !anyStart && !gate.afterSeparator && !gate.lookBehind);
     const std::size_t last = oneColumn ? from : length;
     const CPatternProgram::Firsts& firsts = program.firsts();
-    const bool skip = !program.nullable();
+    const bool skip = !program.beginsAnywhere();
     for (std::size_t p = from; p <= last; ++p) {
         if (skip) {
             while (p < last && !firsts.contains(text[p]))
                 ++p;
-            if (p >= length)
+            if (p >= length && !firsts.atEnd)
                 break;
         }
         if (!search.mayBeginAt(p))

@@ -1,5 +1,6 @@
 #include "ce/syntax/CPatternProgram.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 #include <cwctype>
@@ -36,12 +37,13 @@ CPatternProgram::CharSet::CharSet(const std::wstring& atom, bool ignoreCase)
 
 bool CPatternProgram::CharSet::containsOther(wchar_t c) const
 {
-    const auto known = m_other.find(c);
-    if (known != m_other.end())
-        return known->second;
-    const bool in = boost::regex_match(&c, &c + 1, m_regex);
-    m_other.emplace(c, in);
-    return in;
+    const std::uint32_t u = static_cast<std::uint16_t>(c);
+    std::uint32_t& known = m_other[u & 0xFF];
+    if ((known >> 1) != u) {
+        const bool in = boost::regex_match(&c, &c + 1, m_regex);
+        known = u << 1 | (in ? 1 : 0);
+    }
+    return (known & 1) != 0;
 }
 
 std::size_t CPatternProgram::bracketEnd(const std::wstring& p, std::size_t i)
@@ -424,7 +426,7 @@ bool CPatternProgram::fixedWidth(int first, unsigned& width) const
 }
 
 // Adds the characters the sequence's matches may begin with; true when it
-// may match nothing, so that what follows it counts too.
+// may match nothing wherever it is, so that what follows it counts too.
 bool CPatternProgram::addFirsts(int first, Firsts& firsts) const
 {
     for (int index = first; index >= 0; index = node(index).next) {
@@ -433,6 +435,8 @@ bool CPatternProgram::addFirsts(int first, Firsts& firsts) const
         case Kind::Set:
             for (std::size_t w = 0; w < firsts.ascii.size(); ++w)
                 firsts.ascii[w] |= set(n.set).ascii()[w];
+            if (std::find(firsts.sets.begin(), firsts.sets.end(), n.set) == firsts.sets.end())
+                firsts.sets.push_back(n.set);
             return false;
         case Kind::Group:
         case Kind::Atomic:
@@ -450,6 +454,18 @@ bool CPatternProgram::addFirsts(int first, Firsts& firsts) const
         case Kind::Repeat:
             if (!addFirsts(n.body, firsts) && n.min > 0)
                 return false;
+            break;
+        case Kind::Assert:
+            if (n.assertion == Assertion::LineEnd || n.assertion == Assertion::TextEnd) {
+                // holds only before a line separator, or at the end
+                firsts.atEnd = true;
+                if (n.assertion == Assertion::LineEnd) {
+                    firsts.separators = true;
+                    for (const wchar_t c : {L'\n', L'\r', L'\f'})
+                        firsts.ascii[0] |= std::uint64_t(1) << c;
+                }
+                return false;
+            }
             break;
         default:
             break; // takes no characters
@@ -531,6 +547,18 @@ bool CPatternProgram::dependsOnWordBefore(bool seesLine) const
     return false;
 }
 
+bool CPatternProgram::mayBeginWith(wchar_t c) const
+{
+    if (m_anywhere || static_cast<std::uint16_t>(c) < 128)
+        return m_anywhere || m_firsts.contains(c);
+    if (m_firsts.separators && isSeparator(c))
+        return true;
+    for (int s : m_firsts.sets)
+        if (set(s).contains(c))
+            return true;
+    return false;
+}
+
 bool CPatternProgram::hasNegatedLookAround() const
 {
     for (const Node& n : m_nodes)
@@ -573,17 +601,23 @@ int CPatternProgram::flatten(int first)
 void CPatternProgram::analyse()
 {
     m_start = flatten(m_start);
-    for (Node& n : m_nodes) {
+    for (Node& n : m_nodes)
         if (n.kind == Kind::Set)
             n.ascii = set(n.set).ascii();
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        Firsts firsts;
+        m_nodes[i].chainAnywhere = addFirsts(static_cast<int>(i), firsts);
+        m_nodes[i].chainFirsts = firsts.ascii;
+        m_nodes[i].chainAtEnd = firsts.atEnd;
+    }
+    for (Node& n : m_nodes) {
         if (n.kind == Kind::Repeat) {
             const Node& body = node(n.body);
             n.singleSet = body.kind == Kind::Set && body.next < 0;
             n.atomicRounds = body.kind == Kind::Atomic && body.next < 0;
         }
     }
-    m_nullable = sequenceNullable(m_start);
-    addFirsts(m_start, m_firsts);
+    m_anywhere = addFirsts(m_start, m_firsts);
     Gate gate;
     m_gated = gateOf(m_start, gate);
     if (m_gated)

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ce {
@@ -42,13 +41,18 @@ public:
 
         WideRegex m_regex;
         std::array<std::uint64_t, 2> m_ascii{};
-        mutable std::unordered_map<wchar_t, bool> m_other;
+        // Boost's answers for characters met so far, by their low byte: the
+        // character shifted left by one, plus one when it is in the set (0: none).
+        mutable std::array<std::uint32_t, 256> m_other{};
     };
 
     // The ASCII characters of a set of characters, every other one allowed.
     struct Firsts
     {
         std::array<std::uint64_t, 2> ascii{};
+        std::vector<int> sets;   // the sets they come from
+        bool atEnd = false;      // ... or the text's end ($, \z)
+        bool separators = false; // ... or a line separator ($)
         bool contains(wchar_t c) const
         {
             const unsigned u = static_cast<std::uint16_t>(c);
@@ -96,6 +100,12 @@ public:
         bool singleSet = false;               // Repeat whose body is one Set
         bool atomicRounds = false;            // Repeat whose body is one Atomic
         std::array<std::uint64_t, 2> ascii{}; // Set: its ASCII characters
+        // The ASCII characters a match of the sequence from this node may
+        // begin with, whether it may begin at the text's end, and whether
+        // it may begin anywhere (it may match nothing wherever it is).
+        std::array<std::uint64_t, 2> chainFirsts{};
+        bool chainAtEnd = false;
+        bool chainAnywhere = false;
     };
 
     // What must hold before column p for a match to begin there; each field
@@ -118,11 +128,15 @@ public:
     const std::vector<Node>& nodes() const { return m_nodes; }
     const CharSet& set(int index) const { return *m_sets[static_cast<std::size_t>(index)]; }
     int start() const { return m_start; }
-    bool nullable() const { return m_nullable; }
+    // Whether a match may begin anywhere (firsts() then mean nothing).
+    bool beginsAnywhere() const { return m_anywhere; }
     const Firsts& firsts() const { return m_firsts; }
     // Whether every match asks something of the columns before it (gate()).
     bool gated() const { return m_gated; }
     const Gate& gate() const { return m_gate; }
+    // Whether a match may begin with `c`, by the sets its first character
+    // comes from.
+    bool mayBeginWith(wchar_t c) const;
     // Whether matches depend on the search start beyond what the character
     // before it says (\G; and where the text begins at the search start, ^, $
     // and \B), or on whether the character before it is a word character
@@ -160,7 +174,7 @@ private:
     std::vector<Node> m_nodes;
     std::vector<std::unique_ptr<CharSet>> m_sets;
     int m_start = -1;
-    bool m_nullable = false;
+    bool m_anywhere = false;
     Firsts m_firsts;
     bool m_gated = false;
     Gate m_gate;

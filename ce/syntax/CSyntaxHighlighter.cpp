@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace ce {
@@ -75,6 +76,9 @@ struct CSyntaxHighlighter::Impl
     CSyntaxKeywordTable keywords;
     std::vector<Source> sources;
     Dispatch dispatch;
+    // For characters beyond ASCII met so far, by their low byte: the
+    // character and the scanned rules whose matches may begin with it.
+    std::array<std::pair<std::uint32_t, std::uint64_t>, 256> beginners{};
     // A state pass may end a line at -1 where no region can start on it.
     bool regionStartsKnown = false;
     // The styles of the rules and "main", looked up again when the style
@@ -101,6 +105,7 @@ struct CSyntaxHighlighter::Impl
     const Hit* firstHit(const CSyntaxPattern::Line& line, std::size_t column);
     bool scan(const CSyntaxPattern::Line& line, std::size_t column, const Hit*& best);
     void addToDispatch(Source& source, const CPatternProgram& program);
+    std::uint64_t beginWith(wchar_t c);
     bool noRegionStarts(const CSyntaxPattern::Line& line, std::size_t column) const;
     unsigned regionEnd(const CSyntaxRegionRule* region, const CSyntaxPattern::Line& line,
                        std::size_t column) const;
@@ -133,6 +138,7 @@ void CSyntaxHighlighter::Impl::build()
     keywords = CSyntaxKeywordTable();
     sources.clear();
     dispatch = Dispatch();
+    beginners.fill({0, 0});
     bool anyKeywords = false;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const CSyntaxRule& rule = *rules[i];
@@ -181,11 +187,24 @@ void CSyntaxHighlighter::Impl::addToDispatch(Source& source, const CPatternProgr
     const bool atColumn = program.gated() && !gate.afterSeparator && !gate.lookBehind;
     std::array<std::uint64_t, 128>& ascii = atColumn ? dispatch.atColumnAscii : dispatch.ascii;
     for (unsigned c = 0; c < ascii.size(); ++c)
-        if (program.nullable() || program.firsts().contains(static_cast<wchar_t>(c)))
+        if (program.beginsAnywhere() || program.firsts().contains(static_cast<wchar_t>(c)))
             ascii[c] |= source.bit;
     (atColumn ? dispatch.atColumnOther : dispatch.other) |= source.bit;
-    if (program.nullable())
+    if (program.beginsAnywhere() || program.firsts().atEnd)
         (atColumn ? dispatch.atColumnEnd : dispatch.atEnd) |= source.bit;
+}
+
+std::uint64_t CSyntaxHighlighter::Impl::beginWith(wchar_t c)
+{
+    const std::uint32_t u = static_cast<std::uint16_t>(c);
+    std::pair<std::uint32_t, std::uint64_t>& known = beginners[u & 0xFF];
+    if (known.first != u + 1) {
+        known = {u + 1, 0};
+        for (const Source& source : sources)
+            if (source.bit && rules[source.rule]->getStart().getProgram()->mayBeginWith(c))
+                known.second |= source.bit;
+    }
+    return known.second;
 }
 
 Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const CSyntaxPattern::Line& line,
@@ -291,9 +310,12 @@ bool CSyntaxHighlighter::Impl::scan(const CSyntaxPattern::Line& line, std::size_
         std::uint64_t candidates;
         if (p < length) {
             const unsigned c = static_cast<std::uint16_t>(text[p]);
-            candidates = c < 128 ? dispatch.ascii[c] : dispatch.other;
-            if (p == column)
-                candidates |= c < 128 ? dispatch.atColumnAscii[c] : dispatch.atColumnOther;
+            if (c < 128) {
+                candidates = dispatch.ascii[c] | (p == column ? dispatch.atColumnAscii[c] : 0);
+            } else {
+                candidates = (dispatch.other | (p == column ? dispatch.atColumnOther : 0)) &
+                             beginWith(text[p]);
+            }
         } else {
             candidates = dispatch.atEnd | (p == column ? dispatch.atColumnEnd : 0);
         }
