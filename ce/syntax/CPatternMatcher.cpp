@@ -181,11 +181,6 @@ bool Search::holdsExactly(Assertion assertion, std::size_t pos) const
         return pos == m_backstop;
     case Assertion::TextEnd:
         return pos == m_length;
-    case Assertion::SoftTextEnd:
-        for (std::size_t p = pos; p < m_length; ++p)
-            if (!CPatternProgram::isSeparator(m_text[p]))
-                return false;
-        return true;
     case Assertion::SearchStart:
         return pos == m_from;
     }

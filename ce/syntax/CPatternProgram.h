@@ -79,7 +79,6 @@ public:
         WordEnd,         // \>
         TextStart,       // \A \`
         TextEnd,         // \z \'
-        SoftTextEnd,     // \Z
         SearchStart      // \G
     };
     enum class Greed : std::uint8_t { Greedy, Lazy, Possessive };
