@@ -1,5 +1,7 @@
 #include "ce/syntax/CPatternProgram.h"
 
+#include "ce/syntax/CSyntaxPattern.h"
+
 #include <algorithm>
 #include <climits>
 #include <cwchar>
@@ -10,14 +12,6 @@ namespace ce {
 
 namespace {
 
-boost::regex_constants::syntax_option_type syntaxFlags(bool ignoreCase)
-{
-    boost::regex_constants::syntax_option_type flags = boost::regex_constants::perl;
-    if (ignoreCase)
-        flags |= boost::regex_constants::icase;
-    return flags;
-}
-
 // Thrown by the parser at what the matcher does not do.
 struct Unsupported
 {
@@ -26,7 +20,7 @@ struct Unsupported
 } // namespace
 
 CPatternProgram::CharSet::CharSet(const std::wstring& atom, bool ignoreCase)
-    : m_regex(atom, syntaxFlags(ignoreCase))
+    : m_regex(CSyntaxPattern::compile(atom, ignoreCase))
 {
     for (unsigned c = 0; c < 128; ++c) {
         const wchar_t w = static_cast<wchar_t>(c);
