@@ -512,6 +512,65 @@ bool CPatternProgram::gateOf(int first, Gate& gate) const
     return false;
 }
 
+// Adds to `required` the sets of a character that every match of the
+// sequence takes; false when there is no such character.
+bool CPatternProgram::requiredOf(int first, Firsts& required) const
+{
+    for (int index = first; index >= 0; index = node(index).next) {
+        const Node& n = node(index);
+        switch (n.kind) {
+        case Kind::Set:
+            required.ascii[0] |= n.ascii[0];
+            required.ascii[1] |= n.ascii[1];
+            required.sets.push_back(n.set);
+            return true;
+        case Kind::Group:
+        case Kind::Atomic:
+            if (requiredOf(n.body, required))
+                return true;
+            break;
+        case Kind::Repeat:
+            if (n.min > 0 && requiredOf(n.body, required))
+                return true;
+            break;
+        case Kind::Alternatives: {
+            Firsts each;
+            bool all = true;
+            for (int a : n.alternatives)
+                all = all && requiredOf(a, each);
+            if (all) {
+                required.ascii[0] |= each.ascii[0];
+                required.ascii[1] |= each.ascii[1];
+                required.sets.insert(required.sets.end(), each.sets.begin(), each.sets.end());
+                return true;
+            }
+            break;
+        }
+        default:
+            break; // takes no characters of the match
+        }
+    }
+    return false;
+}
+
+bool CPatternProgram::mayMatchIn(const wchar_t* text, std::size_t from, std::size_t length) const
+{
+    if (!m_hasRequired)
+        return true;
+    for (std::size_t p = from; p < length; ++p) {
+        const wchar_t c = text[p];
+        if (static_cast<std::uint16_t>(c) < 128) {
+            if (m_required.contains(c))
+                return true;
+            continue;
+        }
+        for (int s : m_required.sets)
+            if (set(s).contains(c))
+                return true;
+    }
+    return false;
+}
+
 bool CPatternProgram::dependsOnSearchStart(bool seesLine) const
 {
     for (const Node& n : m_nodes) {
@@ -612,6 +671,7 @@ void CPatternProgram::analyse()
         }
     }
     m_anywhere = addFirsts(m_start, m_firsts);
+    m_hasRequired = requiredOf(m_start, m_required);
     Gate gate;
     m_gated = gateOf(m_start, gate);
     if (m_gated)

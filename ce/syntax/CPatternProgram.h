@@ -143,6 +143,9 @@ public:
     bool dependsOnSearchStart(bool seesLine) const;
     bool dependsOnWordBefore(bool seesLine) const;
     bool hasNegatedLookAround() const;
+    // False where no match can lie in text[from, length): every match takes
+    // a character of some set that none of those characters is in.
+    bool mayMatchIn(const wchar_t* text, std::size_t from, std::size_t length) const;
     // The word-character test of \b, \<, \>, \B: the one of Boost's traits.
     bool isWordChar(wchar_t c) const { return m_regex.get_traits().isctype(c, m_wordMask); }
     static bool isSeparator(wchar_t c)
@@ -167,6 +170,7 @@ private:
     bool sequenceNullable(int first) const;
     bool addFirsts(int first, Firsts& firsts) const;
     bool gateOf(int first, Gate& gate) const;
+    bool requiredOf(int first, Firsts& required) const;
     int flatten(int first);
     void analyse();
 
@@ -175,6 +179,8 @@ private:
     int m_start = -1;
     bool m_anywhere = false;
     Firsts m_firsts;
+    bool m_hasRequired = false; // every match takes a character of m_required
+    Firsts m_required;
     bool m_gated = false;
     Gate m_gate;
     WideRegex m_regex; // whose traits test word characters

@@ -356,6 +356,14 @@ bool CSyntaxHighlighter::Impl::noRegionStarts(const CSyntaxPattern::Line& line,
 {
     if (!regionStartsKnown)
         return false;
+    // First the starts that may begin wherever a search starts: they need a
+    // character of theirs on the line, the others a match.
+    for (const CSyntaxRegionRule* region : regions) {
+        const CPatternProgram* start = region ? region->getStart().getProgram() : nullptr;
+        if (start && start->gated() && start->gate().atSearchStart &&
+            start->mayMatchIn(line.text(), column, line.length()))
+            return false;
+    }
     for (const CSyntaxRegionRule* region : regions)
         if (region && region->getStart().searchFromAnyStart(line, column) != CSyntaxPattern::None)
             return false;

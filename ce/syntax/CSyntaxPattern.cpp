@@ -186,6 +186,12 @@ CSyntaxPattern::Result CSyntaxPattern::searchFromAnyStart(const Line& line, std:
 {
     if (!m_program || m_program->hasNegatedLookAround())
         return TooComplex;
+    if (!m_program->mayMatchIn(line.text(), from, line.length()))
+        return None;
+    // A match that begins only where a search starts may begin at any
+    // column: trying them all costs a line scan, and tells little.
+    if (m_program->gated() && m_program->gate().atSearchStart)
+        return TooComplex;
     std::size_t start = 0, end = 0;
     return resultOf(CPatternMatcher::search(*m_program, line.text(), line.length(),
                                             m_seesLine ? 0 : from, from, false, m_notNull, true,
