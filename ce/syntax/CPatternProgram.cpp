@@ -672,6 +672,17 @@ void CPatternProgram::analyse()
     }
     m_anywhere = addFirsts(m_start, m_firsts);
     m_hasRequired = requiredOf(m_start, m_required);
+    int head = m_start;
+    while (head >= 0 && (node(head).kind == Kind::Assert || node(head).kind == Kind::Ahead))
+        head = node(head).next;
+    if (head >= 0 && node(head).kind == Kind::Behind && !node(head).negated &&
+        node(head).width == 1) {
+        const Node& body = node(node(head).body);
+        if (body.kind == Kind::Set && body.next < 0) {
+            m_looksBehind = true;
+            m_behind.ascii = body.ascii;
+        }
+    }
     Gate gate;
     m_gated = gateOf(m_start, gate);
     if (m_gated)

@@ -133,6 +133,10 @@ public:
     // Whether every match asks something of the columns before it (gate()).
     bool gated() const { return m_gated; }
     const Gate& gate() const { return m_gate; }
+    // Whether every match looks first at one character before it, and the
+    // characters that may stand there (none where a match begins the text).
+    bool looksBehind() const { return m_looksBehind; }
+    const Firsts& behind() const { return m_behind; }
     // Whether a match may begin with `c`, by the sets its first character
     // comes from.
     bool mayBeginWith(wchar_t c) const;
@@ -179,6 +183,8 @@ private:
     int m_start = -1;
     bool m_anywhere = false;
     Firsts m_firsts;
+    bool m_looksBehind = false;
+    Firsts m_behind;
     bool m_hasRequired = false; // every match takes a character of m_required
     Firsts m_required;
     bool m_gated = false;

@@ -62,6 +62,11 @@ struct CSyntaxHighlighter::Impl
         std::array<std::uint64_t, 128> atColumnAscii{};
         std::uint64_t atColumnOther = 0;
         std::uint64_t atColumnEnd = 0;
+        // The rules that may begin after each ASCII character, and at the line's start.
+        std::array<std::uint64_t, 128> after;
+        std::uint64_t atLineStart = ~std::uint64_t(0);
+
+        Dispatch() { after.fill(~std::uint64_t(0)); }
         std::uint64_t all = 0;
     };
 
@@ -192,6 +197,12 @@ void CSyntaxHighlighter::Impl::addToDispatch(Source& source, const CPatternProgr
     (atColumn ? dispatch.atColumnOther : dispatch.other) |= source.bit;
     if (program.beginsAnywhere() || program.firsts().atEnd)
         (atColumn ? dispatch.atColumnEnd : dispatch.atEnd) |= source.bit;
+    if (program.looksBehind()) {
+        dispatch.atLineStart &= ~source.bit;
+        for (unsigned c = 0; c < dispatch.after.size(); ++c)
+            if (!program.behind().contains(static_cast<wchar_t>(c)))
+                dispatch.after[c] &= ~source.bit;
+    }
 }
 
 std::uint64_t CSyntaxHighlighter::Impl::beginWith(wchar_t c)
@@ -320,6 +331,12 @@ bool CSyntaxHighlighter::Impl::scan(const CSyntaxPattern::Line& line, std::size_
             candidates = dispatch.atEnd | (p == column ? dispatch.atColumnEnd : 0);
         }
         candidates &= scanned;
+        if (candidates) {
+            const unsigned before = p > 0 ? static_cast<std::uint16_t>(text[p - 1]) : 128;
+            candidates &= p == 0         ? dispatch.atLineStart
+                          : before < 128 ? dispatch.after[before]
+                                         : candidates;
+        }
         for (std::size_t s = 0; candidates && s < sources.size(); ++s) {
             const Source& source = sources[s];
             if (!(candidates & source.bit))
