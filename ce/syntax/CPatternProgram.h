@@ -86,25 +86,26 @@ public:
     // One node; the nodes of a sequence are linked by `next` (-1 ends it).
     struct Node
     {
+        // What a step of the matcher reads first comes first.
         Kind kind = Kind::Set;
-        int next = -1;
-        int body = -1;                 // Group, Repeat, Atomic, Ahead, Behind
-        std::vector<int> alternatives; // Alternatives: each one's first node, -1 when empty
-        int set = -1;                  // Set
-        unsigned min = 1, max = 1;     // Repeat
-        Greed greed = Greed::Greedy;   // Repeat
-        bool negated = false;          // Ahead, Behind
-        unsigned width = 0;            // Behind: the characters it looks back over
+        Greed greed = Greed::Greedy; // Repeat
         Assertion assertion = Assertion::LineStart;
-        bool singleSet = false;               // Repeat whose body is one Set
-        bool atomicRounds = false;            // Repeat whose body is one Atomic
-        std::array<std::uint64_t, 2> ascii{}; // Set: its ASCII characters
-        // The ASCII characters a match of the sequence from this node may
-        // begin with, whether it may begin at the text's end, and whether
-        // it may begin anywhere (it may match nothing wherever it is).
-        std::array<std::uint64_t, 2> chainFirsts{};
+        bool negated = false;      // Ahead, Behind
+        bool singleSet = false;    // Repeat whose body is one Set
+        bool atomicRounds = false; // Repeat whose body is one Atomic
+        // Whether a match of the sequence from this node may begin at the
+        // text's end, or anywhere (it may match nothing wherever it is) ...
         bool chainAtEnd = false;
         bool chainAnywhere = false;
+        int next = -1;
+        int body = -1;                        // Group, Repeat, Atomic, Ahead, Behind
+        int set = -1;                         // Set
+        unsigned min = 1, max = 1;            // Repeat
+        unsigned width = 0;                   // Behind: the characters it looks back over
+        std::array<std::uint64_t, 2> ascii{}; // Set: its ASCII characters
+        // ... and the ASCII characters it may begin with.
+        std::array<std::uint64_t, 2> chainFirsts{};
+        std::vector<int> alternatives; // Alternatives: each one's first node, -1 when empty
     };
 
     // What must hold before column p for a match to begin there; each field
