@@ -1,8 +1,10 @@
 #include "ce/syntax/CSyntaxKeywordRule.h"
 
+#include "ce/syntax/CSyntaxKeywordTable.h"
+
 #include <algorithm>
 #include <array>
-#include <unordered_set>
+#include <set>
 
 namespace ce {
 
@@ -28,9 +30,9 @@ std::vector<std::wstring> splitAtSpaces(const std::wstring& words)
 struct CSyntaxKeywordRule::Impl
 {
     bool wordScan = false;
-    std::unordered_set<std::wstring> words; // folded when the rule ignores case
-    std::size_t longest = 0;
+    std::vector<std::wstring> words; // folded when the rule ignores case
     std::array<wchar_t, 256> fold{};
+    CSyntaxKeywordTable table;       // the rule's own words, scanned as a table of one
 
     // The character as the expression compares it (lower case when ignoring case).
     wchar_t folded(const CSyntaxKeywordRule& rule, wchar_t c) const
@@ -39,18 +41,6 @@ struct CSyntaxKeywordRule::Impl
             return c;
         const unsigned u = static_cast<unsigned>(c);
         return u < fold.size() ? fold[u] : rule.getRegex().get_traits().translate(c, true);
-    }
-
-    bool isKeyword(const CSyntaxKeywordRule& rule, const wchar_t* first, const wchar_t* last) const
-    {
-        const std::size_t n = static_cast<std::size_t>(last - first);
-        if (n > longest)
-            return false;
-        thread_local std::wstring word;
-        word.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            word[i] = folded(rule, first[i]);
-        return words.count(word) != 0;
     }
 };
 
@@ -78,15 +68,17 @@ CSyntaxKeywordRule::CSyntaxKeywordRule(const std::wstring& styleName, const std:
     });
     if (!d->wordScan)
         return;
+    std::set<std::wstring> listed;
     for (const std::wstring& piece : pieces) {
         if (piece.empty())
             continue; // "\<\>" never matches
         std::wstring word(piece.size(), L'\0');
         for (std::size_t i = 0; i < piece.size(); ++i)
             word[i] = d->folded(*this, piece[i]);
-        d->longest = std::max(d->longest, word.size());
-        d->words.insert(word);
+        listed.insert(std::move(word));
     }
+    d->words.assign(listed.begin(), listed.end());
+    d->table.add(*this, 0);
 }
 
 CSyntaxKeywordRule::~CSyntaxKeywordRule() = default;
@@ -98,7 +90,7 @@ bool CSyntaxKeywordRule::isWordScan() const
 
 std::vector<std::wstring> CSyntaxKeywordRule::getWords() const
 {
-    return std::vector<std::wstring>(d->words.begin(), d->words.end());
+    return d->words;
 }
 
 wchar_t CSyntaxKeywordRule::fold(wchar_t c) const
@@ -111,29 +103,8 @@ bool CSyntaxKeywordRule::search(const wchar_t* text, std::size_t length, std::si
 {
     if (!d->wordScan)
         return CSyntaxRule::search(text, length, from, anchored, matchStart, matchEnd);
-    // The search start counts as a word start, as it does for \< in a search
-    // that begins there; after it, a word starts after a non-word character.
-    std::size_t p = from;
-    while (p < length) {
-        if (!isWordChar(text[p])) {
-            if (anchored)
-                return false;
-            ++p;
-            continue;
-        }
-        std::size_t q = p + 1;
-        while (q < length && isWordChar(text[q]))
-            ++q;
-        if (d->isKeyword(*this, text + p, text + q)) {
-            matchStart = p;
-            matchEnd = q;
-            return true;
-        }
-        if (anchored)
-            return false;
-        p = q;
-    }
-    return false;
+    std::size_t rule = 0;
+    return d->table.search(text, length, from, anchored, rule, matchStart, matchEnd);
 }
 
 } // namespace ce

@@ -1,6 +1,8 @@
 // A rule that highlights whole words from a list. Lists of plain words are
-// found by scanning the text word by word and looking each word up in a hash
-// set; other lists use the compiled alternation. Both give the same hits.
+// found by scanning the text word by word and looking each word up in a
+// keyword table of the rule's own (the table the highlighter builds for all
+// its word lists); other lists use the compiled alternation. Both give the
+// same hits.
 #pragma once
 
 #include "ce/syntax/CSyntaxRule.h"
