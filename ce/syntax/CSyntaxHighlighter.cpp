@@ -96,6 +96,7 @@ struct CSyntaxHighlighter::Impl
     std::vector<Hit> hits;       // per source
     std::uint64_t ownSearch = 0; // scanned rules that search alone on this line
     CRichString::Runs runs;
+    std::wstring joined; // a line that goes on from the previous one, after a line break
 
     Impl(CSyntaxHighlighter* owner, CTextDocument* document, CTextStyles* styles);
     ~Impl();
@@ -112,8 +113,8 @@ struct CSyntaxHighlighter::Impl
     void addToDispatch(Source& source, const CPatternProgram& program);
     std::uint64_t beginWith(wchar_t c);
     bool noRegionStarts(const CSyntaxPattern::Line& line, std::size_t column) const;
-    unsigned regionEnd(const CSyntaxRegionRule* region, const CSyntaxPattern::Line& line,
-                       std::size_t column) const;
+    bool regionEnd(const CSyntaxRegionRule* region, const CSyntaxPattern::Line& line,
+                   std::size_t column, std::size_t& length) const;
     int run(const std::wstring& text, int state, CRichString::Runs* runs);
 };
 
@@ -387,15 +388,17 @@ bool CSyntaxHighlighter::Impl::noRegionStarts(const CSyntaxPattern::Line& line,
     return true;
 }
 
-// The length of a region's end in line[column, ...), as findRegionEnd gives it.
-unsigned CSyntaxHighlighter::Impl::regionEnd(const CSyntaxRegionRule* region,
-                                             const CSyntaxPattern::Line& line,
-                                             std::size_t column) const
+// Whether a region's end is in line[column, ...), and its length from
+// `column` (which may be 0).
+bool CSyntaxHighlighter::Impl::regionEnd(const CSyntaxRegionRule* region,
+                                         const CSyntaxPattern::Line& line, std::size_t column,
+                                         std::size_t& length) const
 {
     std::size_t start = 0, end = 0;
     if (region->getEnd().search(line, column, false, start, end) != CSyntaxPattern::Found)
-        return 0; // none, or too complex for this text: the region goes on
-    return static_cast<unsigned>(end - column);
+        return false; // none, or too complex for this text: the region goes on
+    length = end - column;
+    return true;
 }
 
 int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichString::Runs* runs)
@@ -404,26 +407,39 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
         build();
     if (runs)
         resolveStyles();
-    const CSyntaxPattern::Line line(text.data(), text.size());
-    const std::size_t length = text.size();
     auto append = [&](std::size_t count, CTextStyle* style) {
         runs->emplace_back(static_cast<unsigned>(count), style);
     };
 
-    std::size_t column = 0;
     // A region left open by the previous line; a state that names no region
     // rule (the rules changed since it was stored) counts as no region.
+    std::size_t column = 0;
+    const std::wstring* searched = &text;
     if (state >= 0 && static_cast<std::size_t>(state) < rules.size() && regions[state]) {
-        const unsigned end = regionEnd(regions[state], line, 0);
-        if (end == 0) {
+        std::size_t end = 0;
+        // An empty line never ends a region, whatever its end matches.
+        if (text.empty() ||
+            !regionEnd(regions[state], CSyntaxPattern::Line(text.data(), text.size()), 0, end)) {
             if (runs)
-                append(length, ruleStyles[state]);
+                append(text.size(), ruleStyles[state]);
             return state;
         }
-        if (runs)
-            append(end, ruleStyles[state]);
-        column = end;
+        if (end > 0) {
+            if (runs)
+                append(end, ruleStyles[state]);
+            column = end;
+        } else {
+            // An empty end before the first character: the line goes on from
+            // the region's text, so its searches see the line break between
+            // them (look-behinds see it, \A does not match after it).
+            joined.assign(1, L'\n');
+            joined += text;
+            searched = &joined;
+            column = 1;
+        }
     }
+    const CSyntaxPattern::Line line(searched->data(), searched->size());
+    const std::size_t length = searched->size();
 
     int result = CRichString::StateNoRegion;
     // State only: the rules matter only where a region may open.
@@ -446,8 +462,8 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
                 append(hit.end - hit.start, ruleStyles[hit.rule]);
             continue;
         }
-        const unsigned end = regionEnd(region, line, column);
-        if (end > 0) {
+        std::size_t end = 0;
+        if (regionEnd(region, line, column, end) && end > 0) {
             if (runs)
                 append(hit.end - hit.start + end, ruleStyles[hit.rule]);
             column += end;
@@ -523,8 +539,9 @@ void CSyntaxHighlighter::addRegion(const std::wstring& styleName, const std::wst
 unsigned CSyntaxHighlighter::findRegionEnd(const CSyntaxRegionRule* rule, const wchar_t* first,
                                            const wchar_t* last) const
 {
-    return d->regionEnd(rule, CSyntaxPattern::Line(first, static_cast<std::size_t>(last - first)),
-                        0);
+    std::size_t end = 0;
+    d->regionEnd(rule, CSyntaxPattern::Line(first, static_cast<std::size_t>(last - first)), 0, end);
+    return static_cast<unsigned>(end);
 }
 
 std::size_t CSyntaxHighlighter::getRulesCount() const

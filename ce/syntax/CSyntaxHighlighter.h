@@ -25,7 +25,11 @@ public:
 
     // Styles 1-based line `line`, which follows a line ending in `state`, and
     // returns this line's end state. State-only mode leaves the runs alone
-    // and returns the same state as full mode.
+    // and returns the same state as full mode. An open region's end that
+    // matches empty at the first character of a non-empty line ends the
+    // region there, and the line is searched as text that goes on after a
+    // line break (a look-behind sees the break); on an empty line the
+    // region goes on.
     virtual int highlight(unsigned line, int state, bool stateOnly);
 
     // Deletes every rule.

@@ -148,7 +148,9 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // literals, qualified expressions and bit-string literals; XML character
 // data, which stays plain (on a line of its own too), and tags and
 // attribute values over lines (a tag goes on after a value that closes at
-// a line's end, even one that began lines before).
+// a line's end, even one that began lines before, and after its name, an
+// attribute's name or "=" at a line's end, with or without an indent on
+// the next line, up to a lone ">" or "/>").
 TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
 {
     const std::pair<const char*, const char*> samples[] = {
@@ -234,6 +236,11 @@ TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
         {"xml", "<a", "", "b=", ""},
         {"xml", "<a b=\"c", "", "x", "\""},
         {"xml", "<a b=\"c", "", "x\"", ""},
+        {"xml", "<a", "", "b ", ""},
+        {"xml", "<a", "", "b=\"c\" ", ">"},
+        {"xml", "<a b", "", "= ", ""},
+        {"xml", "<a b=", "", "\"c\" ", ""},
+        {"xml", "<a b=\"c\"", "", "/", ">"},
         {"tcl", nullptr, "puts \"", "[", "\""},
         {"tcl", nullptr, "puts \"", "[a \"b\" ", "\""},
         {"tcl", nullptr, "set x ", "${", ""},

@@ -115,16 +115,27 @@ TEST(SyntaxHighlighter, RegionsOnOneLineAndOverLines)
     EXPECT_EQ(h.runs(1), L"com:x */|main: |kw:end|main:");
 }
 
-TEST(SyntaxHighlighter, EmptyEndMatchIsNoEnd)
+// An empty line never ends a region. An empty end at a line's first
+// character ends the region there, and the line is searched as going on
+// after a line break: a look-behind sees the break, \A does not match.
+TEST(SyntaxHighlighter, EmptyEndMatch)
 {
     Highlighting h;
     h.highlighter.addRegion(L"com", L"<", L"x*", false, L"");
+    h.highlighter.addMatch(L"kw", L"(?<=\\n)a|\\Aq", false);
     EXPECT_EQ(h.line(L"", 0), 0);
     EXPECT_EQ(h.runs(1), L"com:");
-    EXPECT_EQ(h.line(L"ab", 0), 0);
-    EXPECT_EQ(h.runs(1), L"com:ab");
     EXPECT_EQ(h.line(L"xxb", 0), -1);
     EXPECT_EQ(h.runs(1), L"com:xx|main:b");
+    EXPECT_EQ(h.line(L"ab", 0), -1);
+    EXPECT_EQ(h.runs(1), L"kw:a|main:b");
+    EXPECT_EQ(h.line(L"qa<b", 0), 0);
+    EXPECT_EQ(h.runs(1), L"main:qa|com:<b|main:");
+    // A line that begins no region's continuation sees no line break.
+    EXPECT_EQ(h.line(L"ab", -1), -1);
+    EXPECT_EQ(h.runs(1), L"main:ab");
+    EXPECT_EQ(h.line(L"qa", -1), -1);
+    EXPECT_EQ(h.runs(1), L"kw:q|main:a");
 }
 
 // In state-only mode a match rule before a region rule must not hide the

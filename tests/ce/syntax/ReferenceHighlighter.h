@@ -57,30 +57,42 @@ inline ReferenceRule regionReference(const std::wstring& style, const std::wstri
             CSyntaxRule::seesLine(start)};
 }
 
-inline int referenceHighlight(const std::vector<ReferenceRule>& rules, const std::wstring& text,
+inline int referenceHighlight(const std::vector<ReferenceRule>& rules, const std::wstring& line,
                               int state, std::vector<std::pair<std::wstring, std::size_t>>& runs)
 {
+    // A line that an empty end leaves at its first character is searched
+    // after a line break, as the text goes on from the region's.
+    std::wstring text = line;
     const wchar_t* base = text.data();
-    const std::size_t length = text.size();
+    std::size_t length = text.size();
+    // The end's length, or npos where there is none.
+    const std::size_t none = std::wstring::npos;
     auto findEnd = [&](const ReferenceRule& rule, std::size_t from) -> std::size_t {
         boost::match_results<const wchar_t*> m;
         try {
             if (!boost::regex_search(base + from, base + length, m, rule.end))
-                return 0;
+                return none;
         } catch (const std::runtime_error&) {
-            return 0;
+            return none;
         }
         return static_cast<std::size_t>(m[0].second - (base + from));
     };
     std::size_t column = 0;
     if (state >= 0 && static_cast<std::size_t>(state) < rules.size() && rules[state].region) {
-        const std::size_t e = findEnd(rules[state], 0);
-        if (e == 0) {
+        const std::size_t e = length == 0 ? none : findEnd(rules[state], 0);
+        if (e == none) {
             runs.emplace_back(rules[state].style, length);
             return state;
         }
-        runs.emplace_back(rules[state].style, e);
-        column = e;
+        if (e > 0) {
+            runs.emplace_back(rules[state].style, e);
+            column = e;
+        } else {
+            text.insert(text.begin(), L'\n');
+            base = text.data();
+            length = text.size();
+            column = 1;
+        }
     }
     std::vector<bool> failed(rules.size(), false);
     int result = -1;
@@ -121,7 +133,7 @@ inline int referenceHighlight(const std::vector<ReferenceRule>& rules, const std
         }
         column = bestEnd;
         const std::size_t e = findEnd(rules[best], column);
-        if (e > 0) {
+        if (e != none && e > 0) {
             runs.emplace_back(rules[best].style, bestEnd - bestStart + e);
             column += e;
             continue;
