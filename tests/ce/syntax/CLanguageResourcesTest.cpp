@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cwctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -181,6 +183,92 @@ TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
     }
 }
 
+// A tag is a tag until its ">", however its lines break: the XML samples
+// with their tags broken at blanks, around "=" and before ">" and "/>",
+// each next line indented or not, give every character that is not a blank
+// the colour it has in the samples as they stand.
+TEST(LanguageResources, XmlTagsKeepTheirColoursHoweverTheirLinesBreak)
+{
+    // The characters that are not blanks, each with its style's name.
+    auto colours = [](const std::vector<std::string>& lines) {
+        ModelLikeSettings model;
+        EXPECT_TRUE(model.setLanguage(languageFile("xml")));
+        model.document.clear();
+        for (const std::string& line : lines)
+            model.document.apptoLine(ce::CRichString(ce::string2wstring(line), &model.mainStyle));
+        std::vector<std::pair<wchar_t, std::wstring>> out;
+        for (unsigned n = 1; n <= model.document.getLinesCount(); ++n) {
+            model.document.highlightLine(n);
+            const ce::CRichString& line = model.document.getLine(n);
+            std::size_t at = 0;
+            for (const ce::CRichString::Run& run : line.getStyles()) {
+                for (std::size_t i = at; i < at + run.first; ++i)
+                    if (!std::iswspace(line.getText()[i]))
+                        out.emplace_back(line.getText()[i], run.second->getName());
+                at += run.first;
+            }
+        }
+        return out;
+    };
+    // Breaks each tag at every place it may break, in turn: not at all, on
+    // a line without an indent, on an indented line.
+    auto broken = [](const std::vector<std::string>& lines, unsigned shift) {
+        std::vector<std::string> out;
+        std::string current;
+        unsigned place = shift;
+        auto mayBreak = [&] {
+            const unsigned how = place++ % 3;
+            if (how == 0)
+                return false;
+            out.push_back(current);
+            current = how == 1 ? "" : "  ";
+            return true;
+        };
+        bool inTag = false;
+        char quote = 0;
+        for (const std::string& line : lines) {
+            current.clear();
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const char c = line[i];
+                const char next = i + 1 < line.size() ? line[i + 1] : 0;
+                if (quote) {
+                    quote = c == quote ? 0 : quote;
+                } else if (!inTag) {
+                    inTag = c == '<' && (std::isalpha(static_cast<unsigned char>(next)) ||
+                                         next == '/' || next == '_' || next == ':');
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == ' ') {
+                    if (mayBreak())
+                        continue; // the blank became the line break
+                } else if (c == '=') {
+                    mayBreak();
+                    current += c;
+                    mayBreak();
+                    continue;
+                } else if ((c == '/' && next == '>') || (c == '>' && line[i - 1] != '/')) {
+                    mayBreak();
+                }
+                if (c == '>' && inTag && !quote)
+                    inTag = false;
+                current += c;
+            }
+            out.push_back(current);
+        }
+        return out;
+    };
+    for (const char* sample : {"sample.xml", "cases.xml"}) {
+        const std::vector<std::string> lines =
+            readLines(testsupport::dataPath("ce/syntax/data/golden/") + sample);
+        const auto expected = colours(lines);
+        for (unsigned shift = 0; shift < 3; ++shift) {
+            const std::vector<std::string> reflowed = broken(lines, shift);
+            ASSERT_GT(reflowed.size(), lines.size() + 4) << sample;
+            EXPECT_EQ(colours(reflowed), expected) << sample << ", breaks from " << shift;
+        }
+    }
+}
+
 // Highlighting one line costs time linear in its length, in every language,
 // for the shapes that give the most hits and the longest searches: machine-
 // written files put whole documents on one line. Each shape is a line of
@@ -241,6 +329,8 @@ TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
         {"xml", "<a b", "", "= ", ""},
         {"xml", "<a b=", "", "\"c\" ", ""},
         {"xml", "<a b=\"c\"", "", "/", ">"},
+        {"xml", "<a b=", "  \"", "x ", ""},
+        {"xml", "<a b=", "", "'\"", ""},
         {"tcl", nullptr, "puts \"", "[", "\""},
         {"tcl", nullptr, "puts \"", "[a \"b\" ", "\""},
         {"tcl", nullptr, "set x ", "${", ""},
