@@ -9,6 +9,8 @@
 // from the first, REPS times, and prints "median MS lines N formats F": the
 // median time of one pass over the lines held in memory, as the benchmark
 // times our highlighter and QScintilla's lexer over a text already loaded.
+#include "bench/BenchReport.h"
+
 #include <KSyntaxHighlighting/AbstractHighlighter>
 #include <KSyntaxHighlighting/Definition>
 #include <KSyntaxHighlighting/Format>
@@ -87,10 +89,7 @@ int main(int argc, char** argv)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
-    std::sort(samples.begin(), samples.end());
-    const std::size_t n = samples.size();
-    const double median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
-    std::printf("median %.3f lines %d formats %lu\n", median, static_cast<int>(lines.size()),
-                highlighter.formats);
+    std::printf("median %.3f lines %d formats %lu\n", bench::Report::median(samples),
+                static_cast<int>(lines.size()), highlighter.formats);
     return 0;
 }
