@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QWidget>
 
 #include <algorithm>
@@ -53,6 +54,18 @@ std::vector<std::wstring> readLines(const std::string& path)
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     widenLines(bytes, [&lines](std::wstring&& line) { lines.push_back(std::move(line)); });
     return lines;
+}
+
+std::string childOutput(const QString& program, const QStringList& arguments,
+                        const std::string& what)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    if (!child.waitForFinished(30 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        throw std::runtime_error(what + " failed");
+    return child.readAllStandardOutput().toStdString();
 }
 
 QFont benchFont()

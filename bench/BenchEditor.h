@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <Qt>
 
 #include <functional>
@@ -25,6 +26,12 @@ void widenLines(const std::string& bytes, const std::function<void(std::wstring&
 
 // The floor: the file read and widened into lines, with nothing else.
 std::vector<std::wstring> readLines(const std::string& path);
+
+// Runs a helper process (a memory child, a peer of another Qt) to its end,
+// its errors going to ours, and returns its standard output; throws
+// std::runtime_error "`what` failed" when it does not end well.
+std::string childOutput(const QString& program, const QStringList& arguments,
+                        const std::string& what);
 
 class BenchEditor
 {

@@ -3,7 +3,6 @@
 #include "bench/BenchEditor.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,17 +59,14 @@ int memoryChild(const std::string& editorName, const std::string& path, const st
 
 Memory memoryOf(const std::string& editorName, const std::string& path, const std::string& how)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--memory-child", QString::fromStdString(editorName), QString::fromStdString(path),
-                 QString::fromStdString(how)});
-    if (!child.waitForFinished(30 * 60 * 1000) || child.exitCode() != 0)
-        throw std::runtime_error("memory run of " + editorName + " failed");
+    const std::string output =
+        childOutput(QCoreApplication::applicationFilePath(),
+                    {"--memory-child", QString::fromStdString(editorName),
+                     QString::fromStdString(path), QString::fromStdString(how)},
+                    "memory run of " + editorName);
     long peak = -1, before = -1;
     unsigned lines = 0;
-    if (std::sscanf(child.readAllStandardOutput().constData(), "peak %ld before %ld lines %u",
-                    &peak, &before, &lines) != 3 ||
+    if (std::sscanf(output.c_str(), "peak %ld before %ld lines %u", &peak, &before, &lines) != 3 ||
         peak < 0)
         throw std::runtime_error("memory run of " + editorName + " gave no figure");
     Memory memory;

@@ -1,8 +1,9 @@
 #include "bench/KSyntaxPeer.h"
 
+#include "bench/BenchEditor.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <cstdio>
 #include <stdexcept>
@@ -38,16 +39,12 @@ bool ksyntaxBuilt()
 double ksyntaxHighlightMs(const std::string& path, const std::string& language, unsigned lines,
                           unsigned reps)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(helperPath(),
-                {QString::fromStdString(path), definitionOf(language), QString::number(reps)});
-    if (!child.waitForFinished(30 * 60 * 1000) || child.exitCode() != 0)
-        throw std::runtime_error("KSyntaxHighlighting failed on " + path);
+    const std::string output = childOutput(
+        helperPath(), {QString::fromStdString(path), definitionOf(language), QString::number(reps)},
+        "KSyntaxHighlighting on " + path);
     double median = -1;
     unsigned highlighted = 0;
-    if (std::sscanf(child.readAllStandardOutput().constData(), "median %lf lines %u", &median,
-                    &highlighted) != 2)
+    if (std::sscanf(output.c_str(), "median %lf lines %u", &median, &highlighted) != 2)
         throw std::runtime_error("KSyntaxHighlighting gave no figure for " + path);
     if (highlighted != lines)
         throw std::runtime_error("KSyntaxHighlighting highlighted " + std::to_string(highlighted) +
