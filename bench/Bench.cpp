@@ -6,6 +6,7 @@
 #include "bench/KSyntaxPeer.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QWidget>
@@ -14,7 +15,6 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <stdexcept>
@@ -38,7 +38,7 @@ int qtKey(char c)
 
 std::string describe(const std::string& path, unsigned lines)
 {
-    const std::size_t bytes = readFile(path).size();
+    const qint64 bytes = QFileInfo(QString::fromStdString(path)).size();
     char text[120];
     std::snprintf(text, sizeof text, "%u lines %.2f MB (%.1f characters a line)", lines,
                   bytes / 1e6, static_cast<double>(bytes) / lines);
@@ -162,8 +162,7 @@ std::vector<Bench::HighlightedFile> Bench::highlightedFiles(const std::vector<un
     // The real file is left out of the smoke run, whose code it runs already.
     if (m_options.smoke)
         return files;
-    std::ifstream real(realXmlPath, std::ios::binary);
-    if (!real) {
+    if (!QFileInfo::exists(realXmlPath)) {
         m_report.note(std::string(realXmlPath) + " not found (scripts/setup-bench.sh installs "
                                                  "shared-mime-info): its rows are left out");
         return files;
