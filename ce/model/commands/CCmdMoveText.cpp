@@ -6,6 +6,8 @@
 #include "ce/model/commands/CTextChangeRecord.h"
 #include "ce/widget/CCodeEdit.h"
 
+#include <utility>
+
 namespace ce {
 
 struct CCmdMoveText::Impl
@@ -23,23 +25,26 @@ struct CCmdMoveText::Impl
     unsigned targetLine, targetColumn;
 
     bool insertFirst = false;
-    // The two halves of the first run, null when the move changes nothing.
-    // They run inside the move's record, which learns what both change: a
-    // failure in the second takes back the first, and undo and redo go
-    // through the record alone.
-    std::unique_ptr<CCmdInsertText> insert;
-    std::unique_ptr<CCmdDeleteText> remove;
+    // The move's two halves run inside its record, which learns what both
+    // change: a failure in the second takes back the first, and undo and
+    // redo go through the record alone (the halves live only for the run).
     CTextChangeRecord record;
 
+    // The two halves in the order they run, none when nothing moves.
+    struct Halves
+    {
+        std::unique_ptr<bsc::CCommand> first, second;
+    };
+
     // The first run: the source's text, the target, and the two halves
-    // that move it (none when nothing moves).
-    void prepare(CCodeEditModel& m)
+    // that move it.
+    Halves prepare(CCodeEditModel& m)
     {
         // A source not given (a line or column of 0) names no text: nothing
         // moves. A target not given is the cursor, as for an insertion;
         // a redo goes to the same place.
         if (l1 == 0 || c1 == 0 || l2 == 0 || c2 == 0)
-            return;
+            return {};
         if (targetLine == 0 || targetColumn == 0) {
             const CPositionInText cursor = m.doGetTextCursorPosition();
             targetLine = cursor.line;
@@ -50,7 +55,7 @@ struct CCmdMoveText::Impl
         m.doDeactivateSelection();
         const CTextRange source = m.getOrderedRange(l1, c1, l2, c2, columnFlag);
         if (!chooseOrder(m, source))
-            return;
+            return {};
         std::wstring text = m.doGetText(source.start.line, source.start.column, source.end.line,
                                         source.end.column, columnFlag);
         if (columnFlag & ColumnText) {
@@ -59,21 +64,15 @@ struct CCmdMoveText::Impl
                 text += L'\n';
         }
         if (text.empty() || text == L"\n")
-            return;
-        insert = std::make_unique<CCmdInsertText>(edit, text, targetLine, targetColumn, columnFlag);
-        remove =
+            return {};
+        auto insert =
+            std::make_unique<CCmdInsertText>(edit, text, targetLine, targetColumn, columnFlag);
+        auto remove =
             std::make_unique<CCmdDeleteText>(edit, source.start.line, source.start.column,
                                              source.end.line, source.end.column, columnFlag, 0);
-    }
-
-    // The half that runs first, and the other.
-    bsc::CCommand* first() const
-    {
-        return insertFirst ? static_cast<bsc::CCommand*>(insert.get()) : remove.get();
-    }
-    bsc::CCommand* second() const
-    {
-        return insertFirst ? static_cast<bsc::CCommand*>(remove.get()) : insert.get();
+        if (insertFirst)
+            return {std::move(insert), std::move(remove)};
+        return {std::move(remove), std::move(insert)};
     }
 
     // Which runs first so that the second one's position still names the
@@ -124,13 +123,11 @@ void CCmdMoveText::Do()
 {
     CCodeEditModel& m = *d->edit->getModel();
     d->record.run(m, [&] {
-        d->insert.reset();
-        d->remove.reset();
-        d->prepare(m);
-        if (!d->insert)
+        const Impl::Halves halves = d->prepare(m);
+        if (!halves.first)
             return;
-        d->first()->Do();
-        d->second()->Do();
+        halves.first->Do();
+        halves.second->Do();
     });
 }
 
