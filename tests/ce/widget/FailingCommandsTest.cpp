@@ -15,11 +15,11 @@
 #include "ce/text/CTextRows.h"
 #include "ce/widget/CCodeEdit.h"
 #include "ce/widget/ICodeEditObserver.h"
+#include "tests/cpp/TempFolder.h"
+#include "tests/qtu/WarningCatcher.h"
 
-#include <QFile>
+#include <QLatin1String>
 #include <QString>
-#include <QTemporaryDir>
-#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -146,33 +146,6 @@ template <class Action> void expectHostFailure(Action&& action, const std::strin
         EXPECT_EQ(error, e.what());
     }
 }
-
-// While it lives, the warnings go to a list instead of the output.
-class CapturedWarnings
-{
-public:
-    CapturedWarnings() { m_previous = qInstallMessageHandler(&CapturedWarnings::keep); }
-    ~CapturedWarnings()
-    {
-        qInstallMessageHandler(m_previous);
-        list().clear();
-    }
-    CapturedWarnings(const CapturedWarnings&) = delete;
-    CapturedWarnings& operator=(const CapturedWarnings&) = delete;
-
-    static std::vector<std::string>& list()
-    {
-        static std::vector<std::string> kept;
-        return kept;
-    }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        list().push_back(message.toStdString());
-    }
-    QtMessageHandler m_previous;
-};
 
 typedef std::function<void(ce::CCodeEditDefaultControler&)> Command;
 
@@ -326,13 +299,14 @@ void failAtEachNotification(SetUp setUp, Act act, Then then)
             {
                 // Failures while the change is taken back are reported,
                 // and never replace the first.
-                CapturedWarnings warnings;
+                WarningCatcher warnings;
                 expectHostFailure([&] { act(edit, controler); },
                                   "host failure " + std::to_string(k));
-                for (const std::string& warning : CapturedWarnings::list())
-                    EXPECT_EQ(0u, warning.find("CTextChangeRecord: ")) << warning;
+                for (const QString& warning : WarningCatcher::warnings())
+                    EXPECT_EQ(0, warning.indexOf(QLatin1String("CTextChangeRecord: ")))
+                        << warning.toStdString();
                 if (!onward) {
-                    EXPECT_TRUE(CapturedWarnings::list().empty());
+                    EXPECT_TRUE(WarningCatcher::warnings().empty());
                 }
             }
             host.disarm();
@@ -422,21 +396,15 @@ TEST(FailingCommands, AHostThatFailsAsABookmarkGoesWithItsLineGetsItsOwnError)
 // stays a redo: the next one fails the same way, never applying them twice.
 TEST(FailingCommands, ARedoThatNoLongerFitsTheTextIsTakenBack)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("two.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("e\ne");
-    }
+    testsupport::TempFolder folder;
+    const std::string path = folder.write("two.txt", "e\ne");
     ce::CCodeEdit edit(nullptr);
     edittest::setText(edit, L"e\ne\ne");
     edit.replace(L"e", L"X", ce::FindReplaceAll);
     ASSERT_EQ(L"X\nX\nX", edittest::textOf(edit));
     edit.Undo();
     ce::CCodeEditModel& m = *edit.getModel();
-    m.loadFromFile(path.toStdString());
+    m.loadFromFile(path);
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         try {
