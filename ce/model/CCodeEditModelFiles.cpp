@@ -73,7 +73,9 @@ void CCodeEditModel::loadFromFile(const std::string& path)
     const bool encrypted = CDocumentFile::isEncryptedName(path);
     CDocumentFile::Contents contents = d->file->read(path, encrypted);
     d->file->setEncrypted(encrypted);
-    d->showLoaded(path, contents);
+    CFirstError failed;
+    d->showLoaded(path, contents, failed);
+    failed.rethrow();
 }
 
 void CCodeEditModel::saveToFile(const std::string& path)
@@ -93,13 +95,15 @@ void CCodeEditModel::doLoadFromFile(const std::string& path)
     // names and the history as they were.
     CDocumentFile::Contents contents = d->file->read(path, CDocumentFile::isEncryptedName(path));
     setLanguageForFile(path);
-    d->showLoaded(path, contents);
+    CFirstError failed;
+    d->showLoaded(path, contents, failed);
     d->document->highlightAll();
     d->fileName = path;
     // The commands recorded so far edited another text: undoing them now
     // would damage this one.
     d->history->resetToSaved();
-    d->notifyDataChanged();
+    failed.run([&] { d->notifyDataChanged(); });
+    failed.rethrow();
 }
 
 void CCodeEditModel::doSaveToFile(const std::string& path, int format)

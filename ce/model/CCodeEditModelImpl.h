@@ -11,6 +11,7 @@
 #include "ce/model/CCodeEditModelObserver.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CDocumentFile.h"
+#include "ce/model/CFirstError.h"
 #include "ce/model/CLanguages.h"
 #include "ce/model/CObserverList.h"
 #include "ce/syntax/CKeywords.h"
@@ -142,16 +143,19 @@ struct CCodeEditModel::Impl : public CCodeEditModelObserver
     }
 
     // Makes a file's contents the text, with fresh rows, no selection and
-    // the cursor at the start.
-    void showLoaded(const std::string& path, CDocumentFile::Contents& contents)
+    // the cursor at the start. The old text is gone by the time observers
+    // hear of the new one, so one that throws (a host told of a marker that
+    // goes with a line the new text lacks) stops none of this: its error
+    // waits in `failed` until the load is whole.
+    void showLoaded(const std::string& path, CDocumentFile::Contents& contents, CFirstError& failed)
     {
         const unsigned count = file->adopt(path, contents);
         rows->setLoadedRows(std::move(contents.shapes));
         selection->clearSelection();
 
-        notifyNewLines(0, count);
-        notifyDataChanged();
-        placeCursor(1, 1);
+        failed.run([&] { notifyNewLines(0, count); });
+        failed.run([&] { notifyDataChanged(); });
+        failed.run([&] { placeCursor(1, 1); });
     }
 
     CPositionInText movementTarget(unsigned line, unsigned column, int movement) const

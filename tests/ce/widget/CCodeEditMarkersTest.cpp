@@ -243,6 +243,44 @@ TEST_F(MarkerEdit, ALoadRemovesTheMarkersOfLinesTheNewTextLacks)
     EXPECT_TRUE(markers().getMarkers(ce::MARKER_BOOKMARK).empty());
 }
 
+// A host that fails as a load removes a marker still gets the whole load
+// (the old text is gone by then): the new text with its name, the cursor at
+// its start, a history that no longer holds the old text's commands, no
+// marker beyond it, and editing that works; the host gets its own error.
+TEST_F(MarkerEdit, AHostThatFailsAsALoadRemovesAMarkerStillGetsTheWholeLoad)
+{
+    struct ThrowingHost : ce::ICodeEditObserver
+    {
+        void notifyBeforeRemoveMarker(CCodeEdit*, CMarker*) override
+        {
+            throw std::runtime_error("host failure");
+        }
+    } throwing;
+    testsupport::TempFolder folder;
+    const std::string file = folder.write("b.txt", "x\ny");
+    edit.insertText(QStringLiteral("ZZ"), 5, 1, 0);
+    edit.moveTextCursor(6, 3);
+    edit.insertBookmark(6, "");
+    edit.registerObserver(&throwing);
+    try {
+        edit.load(file);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ("host failure", e.what());
+    }
+    edit.uregisterObserver(&throwing);
+    ce::CCodeEditModel& m = *edit.getModel();
+    EXPECT_EQ(L"x\ny", text());
+    EXPECT_EQ(file, m.getFileName());
+    EXPECT_EQ(ce::CPositionInText(1, 1), m.doGetTextCursorPosition());
+    EXPECT_FALSE(edit.isModified());
+    EXPECT_TRUE(markers().getMarkers(ce::MARKER_BOOKMARK).empty());
+    edit.Undo(); // nothing of the old text to undo
+    EXPECT_EQ(L"x\ny", text());
+    edit.insertText(QStringLiteral("q"), 0, 0, 0);
+    EXPECT_EQ(L"qx\ny", text());
+}
+
 TEST(MarkerCommands, ABreakpointCommandKeepsItsOwnCopyOfTheState)
 {
     CCodeEdit edit(nullptr);
