@@ -2,7 +2,7 @@
 
 #include "ce/model/ILanguageSettings.h"
 #include "ce/syntax/CSyntaxKeywordRule.h"
-#include "ce/syntax/CSyntaxRule.h"
+#include "ce/syntax/CSyntaxPattern.h"
 #include "ce/text/CTextStyle.h"
 #include "ce/text/TextConversions.h"
 #include "cpp/StringHelpers.h"
@@ -54,21 +54,21 @@ public:
     void addSHKeywords(const std::wstring& style, const std::wstring& words,
                        bool ignoreCase) override
     {
-        CSyntaxRule::compile(CSyntaxKeywordRule::buildPattern(words), ignoreCase);
+        CSyntaxPattern::compile(CSyntaxKeywordRule::buildPattern(words), ignoreCase);
         m_calls.push_back([=](ILanguageSettings& s) { s.addSHKeywords(style, words, ignoreCase); });
     }
     void addSHMatch(const std::wstring& style, const std::wstring& expression,
                     bool ignoreCase) override
     {
-        CSyntaxRule::compile(L"(" + expression + L")", ignoreCase);
+        CSyntaxPattern::compile(L"(" + expression + L")", ignoreCase);
         m_calls.push_back(
             [=](ILanguageSettings& s) { s.addSHMatch(style, expression, ignoreCase); });
     }
     void addSHRegion(const std::wstring& style, const std::wstring& start, const std::wstring& end,
                      bool ignoreCase, const std::wstring& unused) override
     {
-        CSyntaxRule::compile(start, ignoreCase);
-        CSyntaxRule::compile(end, ignoreCase);
+        CSyntaxPattern::compile(start, ignoreCase);
+        CSyntaxPattern::compile(end, ignoreCase);
         m_calls.push_back(
             [=](ILanguageSettings& s) { s.addSHRegion(style, start, end, ignoreCase, unused); });
     }

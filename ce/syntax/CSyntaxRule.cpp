@@ -30,11 +30,6 @@ CSyntaxRule::StartContext CSyntaxRule::startContext() const
     return ContextFree;
 }
 
-WideRegex CSyntaxRule::compile(const std::wstring& pattern, bool ignoreCase)
-{
-    return CSyntaxPattern::compile(pattern, ignoreCase);
-}
-
 bool CSyntaxRule::isWordCharSlow(wchar_t c) const
 {
     return getRegex().get_traits().isctype(c, m_wordMask);

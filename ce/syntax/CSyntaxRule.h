@@ -63,9 +63,6 @@ public:
         return u < m_wordChars.size() ? m_wordChars[u] : isWordCharSlow(c);
     }
 
-    // The one way rules compile their expressions: Perl syntax, optionally
-    // case-insensitive.
-    static WideRegex compile(const std::wstring& pattern, bool ignoreCase);
     // Whether a pattern looks behind its match (a lookbehind, or \A). Such
     // a rule sees the whole line: its lookbehinds, anchors and word tests
     // look at the characters before the column, \A is the line's start and
