@@ -14,7 +14,6 @@ public:
                       const std::wstring& end, bool ignoreCase);
     ~CSyntaxRegionRule() override;
 
-    const WideRegex& getEndRegex() const { return m_end.getRegex(); }
     std::wstring getEndPattern() const { return m_end.getPattern(); }
     // The end's search, which takes its first column as the start of the
     // text; an empty match counts (the highlighter takes it for no end).
