@@ -96,9 +96,6 @@ private:
         std::vector<std::size_t> m_slots;
     };
 
-    // As CSyntaxKeywordRule::search does for one rule; the hit's rule in matchRule.
-    // (declared below)
-
     Table m_exact;  // the case-sensitive lists
     Table m_folded; // the lists ignoring case, folded
     std::size_t m_longest = 0;
