@@ -70,7 +70,6 @@ struct CSyntaxHighlighter::Impl
         std::uint64_t all = 0;
     };
 
-    CSyntaxHighlighter* owner;
     CTextDocument* document;
     CTextStyles* styles;
     std::vector<std::unique_ptr<CSyntaxRule>> rules;
@@ -98,7 +97,7 @@ struct CSyntaxHighlighter::Impl
     CRichString::Runs runs;
     std::wstring joined; // a line that goes on from the previous one, after a line break
 
-    Impl(CSyntaxHighlighter* owner, CTextDocument* document, CTextStyles* styles);
+    Impl(CTextDocument* document, CTextStyles* styles);
     ~Impl();
 
     void add(std::unique_ptr<CSyntaxRule> rule);
@@ -481,16 +480,15 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
 }
 
 CSyntaxHighlighter::CSyntaxHighlighter(CTextDocument* document, CTextStyles* styles)
-    : d(std::make_unique<Impl>(this, document, styles))
+    : d(std::make_unique<Impl>(document, styles))
 {
     document->setSyntaxHighlighter(this);
 }
 
 CSyntaxHighlighter::~CSyntaxHighlighter() = default;
 
-CSyntaxHighlighter::Impl::Impl(CSyntaxHighlighter* owner, CTextDocument* document,
-                               CTextStyles* styles)
-    : owner(owner), document(document), styles(styles)
+CSyntaxHighlighter::Impl::Impl(CTextDocument* document, CTextStyles* styles)
+    : document(document), styles(styles)
 {
 }
 
@@ -534,14 +532,6 @@ void CSyntaxHighlighter::addRegion(const std::wstring& styleName, const std::wst
                                    const std::wstring& end, bool ignoreCase, const std::wstring&)
 {
     d->add(std::make_unique<CSyntaxRegionRule>(styleName, start, end, ignoreCase));
-}
-
-unsigned CSyntaxHighlighter::findRegionEnd(const CSyntaxRegionRule* rule, const wchar_t* first,
-                                           const wchar_t* last) const
-{
-    std::size_t end = 0;
-    d->regionEnd(rule, CSyntaxPattern::Line(first, static_cast<std::size_t>(last - first)), 0, end);
-    return static_cast<unsigned>(end);
 }
 
 std::size_t CSyntaxHighlighter::getRulesCount() const

@@ -12,7 +12,6 @@ namespace ce {
 
 class CTextDocument;
 class CTextStyles;
-class CSyntaxRegionRule;
 
 class CODEEDIT_EXPORT CSyntaxHighlighter
 {
@@ -44,12 +43,6 @@ public:
     std::size_t getRulesCount() const;
 
 private:
-    // Characters from `first` to the end of the region's end match in
-    // [first, last), or 0 when there is none (an empty end match at `first`
-    // counts as none).
-    unsigned findRegionEnd(const CSyntaxRegionRule* rule, const wchar_t* first,
-                           const wchar_t* last) const;
-
     struct Impl;
     std::unique_ptr<Impl> d;
 };
