@@ -66,8 +66,9 @@ struct CSyntaxHighlighter::Impl
         std::array<std::uint64_t, 128> after;
         std::uint64_t atLineStart = ~std::uint64_t(0);
 
+        std::uint64_t all = 0; // the bits of every scanned rule
+
         Dispatch() { after.fill(~std::uint64_t(0)); }
-        std::uint64_t all = 0;
     };
 
     CTextDocument* document;
@@ -180,13 +181,11 @@ void CSyntaxHighlighter::Impl::build()
 // search starts.
 void CSyntaxHighlighter::Impl::addToDispatch(Source& source, const CPatternProgram& program)
 {
-    const unsigned bits = 64;
-    std::size_t used = 0;
-    for (std::uint64_t b = dispatch.all; b; b &= b - 1)
-        ++used;
-    if (used >= bits)
+    // The bits go out in order, so `all` is the lowest ones, and the next
+    // bit just above them.
+    if (dispatch.all == ~std::uint64_t(0))
         return; // searched alone
-    source.bit = std::uint64_t(1) << used;
+    source.bit = dispatch.all + 1;
     dispatch.all |= source.bit;
     const CPatternProgram::Gate& gate = program.gate();
     const bool atColumn = program.gated() && !gate.afterSeparator && !gate.lookBehind;
