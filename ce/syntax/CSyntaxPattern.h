@@ -1,12 +1,10 @@
 // One regular expression of a highlighting rule (a rule's pattern, or a
 // region's end) and its one search: the editor's own matcher where the
 // pattern's program allows (CPatternProgram), else, and wherever that matcher
-// gives up, Boost: over the line's bytes where the line is ASCII and the
-// pattern means the same in bytes, else over its wide text.
+// gives up, Boost.
 #pragma once
 
 #include "ce/syntax/CPatternProgram.h"
-#include "ce/text/CByteRegexTraits.h"
 
 #include <memory>
 #include <string>
@@ -16,21 +14,17 @@ namespace ce {
 class CSyntaxPattern
 {
 public:
-    // One line being highlighted, and its bytes once a search wants them.
+    // One line being highlighted.
     class Line
     {
     public:
         Line(const wchar_t* text, std::size_t length) : m_text(text), m_length(length) {}
         const wchar_t* text() const { return m_text; }
         std::size_t length() const { return m_length; }
-        // The line in bytes when every code unit is below 128, else null.
-        const std::string* bytes() const;
 
     private:
         const wchar_t* m_text;
         std::size_t m_length;
-        mutable enum { Unknown, Made, NotAscii } m_bytes = Unknown;
-        mutable std::string m_ascii;
     };
 
     enum Result { Found, None, TooComplex };
@@ -57,9 +51,9 @@ public:
     // match: None only where none can (TooComplex where that is not known).
     Result searchFromAnyStart(const Line& line, std::size_t from) const;
     // The same search by Boost alone (the fallback, and what a test checks
-    // the matcher against); bytes: over the line's bytes where it can.
-    Result searchByBoost(const Line& line, std::size_t from, bool anchored, bool bytes,
-                         std::size_t& matchStart, std::size_t& matchEnd) const;
+    // the matcher against).
+    Result searchByBoost(const Line& line, std::size_t from, bool anchored, std::size_t& matchStart,
+                         std::size_t& matchEnd) const;
 
     const std::wstring& getPattern() const { return m_pattern; }
     const WideRegex& getRegex() const { return m_regex; }
@@ -74,7 +68,6 @@ public:
 private:
     const std::wstring m_pattern;
     const WideRegex m_regex;
-    const std::unique_ptr<const ByteRegex> m_byteRegex;
     const std::unique_ptr<const CPatternProgram> m_program;
     const bool m_seesLine;
     const bool m_notNull;

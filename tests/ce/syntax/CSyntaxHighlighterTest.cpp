@@ -449,8 +449,8 @@ TEST(SyntaxHighlighter, ShippedLanguagesAgreeWithTheStandardTraitsOnGeneratedVhd
     }
 }
 
-// A line of ASCII text is searched in its bytes, any other in wide text:
-// both searches give up at the same bound, so a line ending in '~' and the
+// A line of ASCII text and one with a character beyond it are searched
+// alike and give up at the same bound, so a line ending in '~' and the
 // same line ending in a widened byte (which no rule here tells from '~')
 // get the same runs, for the shipped languages' rules and for rules that
 // backtrack a lot.

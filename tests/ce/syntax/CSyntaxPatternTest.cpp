@@ -217,7 +217,7 @@ void compareOnLines(const PatternCase& c, const std::vector<std::wstring>& lines
             for (bool anchored : {false, true}) {
                 std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
                 const CSyntaxPattern::Result boost =
-                    pattern.searchByBoost(line, from, anchored, false, s2, e2);
+                    pattern.searchByBoost(line, from, anchored, s2, e2);
                 if (boost == CSyntaxPattern::TooComplex)
                     continue; // Boost's bound: the matcher may answer
                 const CSyntaxPattern::Result ours = pattern.search(line, from, anchored, s1, e1);
