@@ -533,6 +533,14 @@ void CSyntaxHighlighter::addRegion(const std::wstring& styleName, const std::wst
     d->add(std::make_unique<CSyntaxRegionRule>(styleName, start, end, ignoreCase));
 }
 
+unsigned CSyntaxHighlighter::findRegionEnd(const CSyntaxRegionRule* rule, const wchar_t* first,
+                                           const wchar_t* last) const
+{
+    std::size_t end = 0;
+    d->regionEnd(rule, CSyntaxPattern::Line(first, static_cast<std::size_t>(last - first)), 0, end);
+    return static_cast<unsigned>(end);
+}
+
 std::size_t CSyntaxHighlighter::getRulesCount() const
 {
     return d->rules.size();

@@ -14,9 +14,11 @@ public:
                       const std::wstring& end, bool ignoreCase);
     ~CSyntaxRegionRule() override;
 
+    const WideRegex& getEndRegex() const { return m_end.getRegex(); }
     std::wstring getEndPattern() const { return m_end.getPattern(); }
     // The end's search, which takes its first column as the start of the
-    // text; an empty match counts (the highlighter takes it for no end).
+    // text; an empty match counts (the highlighter ends a region at one only
+    // before a line's first character, on a non-empty line).
     const CSyntaxPattern& getEnd() const { return m_end; }
 
 private:

@@ -138,6 +138,32 @@ TEST(SyntaxHighlighter, EmptyEndMatch)
     EXPECT_EQ(h.runs(1), L"kw:q|main:a");
 }
 
+// A region's end in a range: its length from the range's first character,
+// which counts as the start of the text; 0 for none and for an empty match
+// at that character.
+TEST(SyntaxHighlighter, FindRegionEnd)
+{
+    Highlighting h;
+    const CSyntaxRegionRule comment(L"com", L"/\\*", L"\\*/", false);
+    const CSyntaxRegionRule stars(L"com", L"<", L"x*", false);
+    const CSyntaxRegionRule anchored(L"com", L"<", L"^b", false);
+    const struct
+    {
+        const CSyntaxRegionRule* rule;
+        std::wstring text;
+        std::size_t first;
+        unsigned expected;
+    } cases[] = {
+        {&comment, L"ab*/c", 0, 4}, {&comment, L"abc", 0, 0}, {&stars, L"ab", 0, 0},
+        {&stars, L"xxb", 0, 2},     {&anchored, L"ab", 1, 1}, {&anchored, L"ab", 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(h.highlighter.findRegionEnd(c.rule, c.text.data() + c.first,
+                                              c.text.data() + c.text.size()),
+                  c.expected)
+            << ce::wstring2string(c.text) << " from " << c.first;
+}
+
 // In state-only mode a match rule before a region rule must not hide the
 // region: the state carried to the next line is the same as in full mode.
 TEST(SyntaxHighlighter, StateOnlyModeRunsEveryRule)
@@ -456,8 +482,8 @@ TEST(SyntaxHighlighter, ShippedLanguagesAgreeWithTheStandardTraitsOnGeneratedVhd
 // backtrack a lot.
 TEST(SyntaxHighlighter, AsciiAndWideLinesGetTheSameRunsWithinTheSameBound)
 {
-    const std::wstring backtracking = std::wstring(22, L'a') + L"Xab" + std::wstring(4000, L'c') +
-                                      std::wstring(10000, L'a');
+    const std::wstring backtracking =
+        std::wstring(22, L'a') + L"Xab" + std::wstring(4000, L'c') + std::wstring(10000, L'a');
     const std::wstring lines[] = {
         backtracking,
         L"entity e is port (a : in std_logic := '1'); -- x \"y\"",
@@ -474,8 +500,8 @@ TEST(SyntaxHighlighter, AsciiAndWideLinesGetTheSameRunsWithinTheSameBound)
     for (const char* language : languages) {
         RecordingSettings settings;
         if (language) {
-            ASSERT_TRUE(settings.setLanguage(testsupport::resourceDir() + "/languages/" +
-                                             language + ".xml"));
+            ASSERT_TRUE(settings.setLanguage(testsupport::resourceDir() + "/languages/" + language +
+                                             ".xml"));
         } else {
             settings.addSHMatch(L"x", L"(a+)+b", false);
             settings.addSHMatch(L"x", L"(x+x+)+y", true);

@@ -192,6 +192,7 @@ TEST(SyntaxRegionRule, KeepsBothExpressionsUnchanged)
     CSyntaxRegionRule rule(L"comment", L"/\\*", L"\\*/", true);
     EXPECT_EQ(rule.getPattern(), L"/\\*");
     EXPECT_EQ(rule.getEndPattern(), L"\\*/");
+    EXPECT_EQ(rule.getEndRegex().str(), L"\\*/");
     EXPECT_FALSE(rule.isSingleLine());
     EXPECT_EQ(rule.getStyleName(), L"comment");
 }
