@@ -242,7 +242,7 @@ void CCodeEditModelInternals::setChangeListener(CCodeEditModel& model,
 void CCodeEditModelInternals::markerTaken(CCodeEditModel& model, const CMarker& marker)
 {
     if (model.d->changeListener)
-        model.d->changeListener->markerTaken(marker);
+        model.d->changeListener->markerTaken(marker, model.d->shownLineChanges(marker.getType()));
 }
 
 unsigned CCodeEditModelInternals::shownLineChanges(CCodeEditModel& model, const CMarkerType& type)

@@ -31,7 +31,8 @@ public:
     virtual void textDeleted(const CTextRange& fill, const CTextRange& range, std::wstring& text,
                              int mode) = 0;
     // The marker leaves the set with its line; it is deleted afterwards.
-    virtual void markerTaken(const CMarker& marker) = 0;
+    // `shownLineChanges` is the model's count for its kind, as it was then.
+    virtual void markerTaken(const CMarker& marker, unsigned shownLineChanges) = 0;
     // Whether a change that starts now belongs to the listener's own
     // (a command run inside another one).
     virtual bool learning() const = 0;

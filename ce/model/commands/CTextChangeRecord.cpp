@@ -70,17 +70,14 @@ class CTextChangeRecord::Listening
 public:
     Listening(CCodeEditModel& model, CTextChangeRecord& record, Mode mode)
         : m_model(model), m_record(record),
-          m_listener(CCodeEditModelInternals::changeListener(model)), m_recordModel(record.m_model),
-          m_mode(record.m_mode)
+          m_listener(CCodeEditModelInternals::changeListener(model)), m_mode(record.m_mode)
     {
-        record.m_model = &model;
         record.m_mode = mode;
         CCodeEditModelInternals::setChangeListener(model, &record);
     }
     ~Listening()
     {
         CCodeEditModelInternals::setChangeListener(m_model, m_listener);
-        m_record.m_model = m_recordModel;
         m_record.m_mode = m_mode;
     }
     Listening(const Listening&) = delete;
@@ -90,7 +87,6 @@ private:
     CCodeEditModel& m_model;
     CTextChangeRecord& m_record;
     CTextChangeListener* m_listener;
-    CCodeEditModel* m_recordModel;
     Mode m_mode;
 };
 
@@ -222,9 +218,8 @@ void CTextChangeRecord::heard()
         --m_done;
 }
 
-void CTextChangeRecord::markerTaken(const CMarker& marker)
+void CTextChangeRecord::markerTaken(const CMarker& marker, unsigned shown)
 {
-    const unsigned shown = CCodeEditModelInternals::shownLineChanges(*m_model, marker.getType());
     switch (m_mode) {
     case Mode::Learn:
         m_taken.push_back(

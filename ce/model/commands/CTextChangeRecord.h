@@ -159,7 +159,7 @@ private:
                       int mode) override;
     void textDeleted(const CTextRange& fill, const CTextRange& range, std::wstring& text,
                      int mode) override;
-    void markerTaken(const CMarker& marker) override;
+    void markerTaken(const CMarker& marker, unsigned shownLineChanges) override;
     bool learning() const override { return m_mode == Mode::Learn; }
     // A change reported while applying or reverting step by step.
     void heard();
@@ -204,7 +204,6 @@ private:
     std::vector<TakenMarker> m_taken;
     std::vector<TakenMarker> m_takenByUndo;
     Mode m_mode = Mode::Learn;
-    CCodeEditModel* m_model = nullptr; // while listening
     // The step being applied or reverted changed the text (true between
     // steps, so that a change that is no step is not taken for one).
     bool m_heard = true;
