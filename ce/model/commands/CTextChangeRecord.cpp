@@ -245,8 +245,8 @@ const CTextChangeRecord* CTextChangeRecord::learner(CCodeEditModel& model)
                                             : nullptr;
 }
 
-// The step hook follows each change that adds a step. A change that no run
-// learns could not be undone: it is refused before it is made.
+// A change that no run learns could not be undone: it is refused before it
+// is made.
 std::size_t CTextChangeRecord::stepsLearnt(CCodeEditModel& model)
 {
     const CTextChangeRecord* record = learner(model);
@@ -255,28 +255,26 @@ std::size_t CTextChangeRecord::stepsLearnt(CCodeEditModel& model)
     return record->m_steps.size();
 }
 
-void CTextChangeRecord::afterChange(CCodeEditModel& model, std::size_t stepsBefore)
+// The step hook follows each change that adds a step.
+template <class Change> auto CTextChangeRecord::learnt(CCodeEditModel& model, Change&& change)
 {
-    if (stepHook() && stepsLearnt(model) != stepsBefore)
+    const std::size_t before = stepsLearnt(model);
+    auto result = change();
+    if (stepHook() && stepsLearnt(model) != before)
         stepHook()();
+    return result;
 }
 
 CTextRange CTextChangeRecord::insert(CCodeEditModel& model, const std::wstring& text, unsigned line,
                                      unsigned column, int columnFlag)
 {
-    const std::size_t before = stepsLearnt(model);
-    const CTextRange range = model.doInsertText(text, line, column, columnFlag);
-    afterChange(model, before);
-    return range;
+    return learnt(model, [&] { return model.doInsertText(text, line, column, columnFlag); });
 }
 
 CTextRange CTextChangeRecord::insertTemplate(CCodeEditModel& model, const std::wstring& name,
                                              unsigned line, unsigned column)
 {
-    const std::size_t before = stepsLearnt(model);
-    const CTextRange range = model.doInsertTemplate(line, column, name);
-    afterChange(model, before);
-    return range;
+    return learnt(model, [&] { return model.doInsertTemplate(line, column, name); });
 }
 
 CTextRange CTextChangeRecord::appendLine(CCodeEditModel& model, const std::wstring& text)
@@ -302,19 +300,16 @@ CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigne
     } else if (!given) {
         // The model chooses the range by the delete code: a character or a
         // line around the cursor, which is stream text whatever the flag.
-        const std::size_t before = stepsLearnt(model);
-        const CTextRange range =
-            model.doDeleteText(l1, c1, l2, c2, columnFlag & ~ColumnText, deleteCode).first.second;
-        afterChange(model, before);
-        return range;
+        return learnt(model, [&] {
+            return model.doDeleteText(l1, c1, l2, c2, columnFlag & ~ColumnText, deleteCode)
+                .first.second;
+        });
     }
     checkRangeStart(l1, l2, model.doGetLinesCount());
 
     if (!(columnFlag & ColumnText)) {
-        const std::size_t before = stepsLearnt(model);
-        const CTextRange range = model.doDeleteText(l1, c1, l2, c2, columnFlag, 0).first.second;
-        afterChange(model, before);
-        return range;
+        return learnt(
+            model, [&] { return model.doDeleteText(l1, c1, l2, c2, columnFlag, 0).first.second; });
     }
 
     // A column block goes row by row, each row's piece a step of its own
@@ -332,11 +327,8 @@ CTextRange CTextChangeRecord::remove(CCodeEditModel& model, unsigned l1, unsigne
         if (from < end)
             pieces.emplace_back(line, from, line, end);
     }
-    for (const CTextRange& piece : pieces) {
-        const std::size_t before = stepsLearnt(model);
-        deleteRange(model, piece, StreamText);
-        afterChange(model, before);
-    }
+    for (const CTextRange& piece : pieces)
+        learnt(model, [&] { return deleteRange(model, piece, StreamText); });
     return block;
 }
 
@@ -347,9 +339,8 @@ CTextRange CTextChangeRecord::indent(CCodeEditModel& model, unsigned levels, uns
         const CPositionInText at = model.doGetTextCursorPosition();
         line = at.line, column = at.column;
     }
-    const std::size_t before = stepsLearnt(model);
-    const CTextRange range = model.doIndent(levels, line, column, flag);
-    afterChange(model, before);
+    const CTextRange range =
+        learnt(model, [&] { return model.doIndent(levels, line, column, flag); });
     model.doUpdate();
     return range;
 }
@@ -361,17 +352,14 @@ CTextRange CTextChangeRecord::unindent(CCodeEditModel& model, unsigned levels, u
         const CPositionInText at = model.doGetTextCursorPosition();
         line = at.line, column = at.column;
     }
-    const std::size_t before = stepsLearnt(model);
-    const std::wstring removed = model.doUnindent(levels, line, column, flag, minimum);
-    afterChange(model, before);
+    const std::wstring removed =
+        learnt(model, [&] { return model.doUnindent(levels, line, column, flag, minimum); });
     model.doUpdate();
     if (removed.empty())
         return CTextRange(line, std::max(column, 1u), line, std::max(column, 1u));
-    // The model reported the blanks' range with the deletion.
-    const CTextChangeRecord* record = learner(model);
-    if (record && !record->m_steps.empty() && !record->m_steps.back().inserted)
-        return record->m_steps.back().range;
-    return CTextRange(line, column, line, column);
+    // The model reported the blanks' range with the deletion, the last step
+    // of the run that learnt it.
+    return learner(model)->m_steps.back().range;
 }
 
 // ---- running, undoing and redoing -----------------------------------------

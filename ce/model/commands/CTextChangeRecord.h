@@ -187,7 +187,8 @@ private:
     void noteAfter(CCodeEditModel& model);
     static const CTextChangeRecord* learner(CCodeEditModel& model);
     static std::size_t stepsLearnt(CCodeEditModel& model);
-    static void afterChange(CCodeEditModel& model, std::size_t stepsBefore);
+    // Runs `change`, one change of the model's text, and returns its result.
+    template <class Change> static auto learnt(CCodeEditModel& model, Change&& change);
     static State stateOf(CCodeEditModel& model);
     static void restore(CCodeEditModel& model, const State& state);
     static void restoreQuietly(CCodeEditModel& model, const State& state);
