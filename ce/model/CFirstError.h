@@ -21,7 +21,6 @@ public:
     }
 
     explicit operator bool() const { return static_cast<bool>(m_error); }
-    const std::exception_ptr& error() const { return m_error; }
     void rethrow() const
     {
         if (m_error)

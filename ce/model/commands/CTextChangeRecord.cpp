@@ -5,10 +5,10 @@
 #include "ce/model/CCodeEditModelInternals.h"
 #include "ce/model/CFirstError.h"
 #include "ce/model/LineNumbers.h"
-
-#include <QtGlobal>
+#include "qtu/EventGuard.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 namespace ce {
@@ -21,6 +21,10 @@ CCodeEditModel::DeleteResult deleteRange(CCodeEditModel& model, const CTextRange
     return model.doDeleteText(range.start.line, range.start.column, range.end.line,
                               range.end.column, columnFlag, 0);
 }
+
+// How an error of a take-back goes to the warning output (it never replaces
+// the error that began the take-back).
+const char* const notTakenBack = "CTextChangeRecord: a failed change was not wholly taken back";
 
 // The hook of setStepHook; empty outside tests.
 std::function<void()>& stepHook()
@@ -124,17 +128,6 @@ void CTextChangeRecord::setStepHook(std::function<void()> hook)
     stepHook() = std::move(hook);
 }
 
-void CTextChangeRecord::warn(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        qWarning("CTextChangeRecord: a failed change was not wholly taken back: %s", e.what());
-    } catch (...) {
-        qWarning("CTextChangeRecord: a failed change was not wholly taken back");
-    }
-}
-
 CTextChangeRecord::State CTextChangeRecord::stateOf(CCodeEditModel& model)
 {
     State state;
@@ -157,15 +150,6 @@ void CTextChangeRecord::restore(CCodeEditModel& model, const State& state)
         model.doDeactivateSelection();
     }
     model.doMoveTextCursor(state.cursor.line, state.cursor.column, MoveToPosition);
-}
-
-void CTextChangeRecord::restoreQuietly(CCodeEditModel& model, const State& state)
-{
-    try {
-        restore(model, state);
-    } catch (...) {
-        warn(std::current_exception());
-    }
 }
 
 void CTextChangeRecord::noteAfter(CCodeEditModel& model)
@@ -379,7 +363,7 @@ void CTextChangeRecord::learn(CCodeEditModel& model, const std::function<void()>
         },
         [&] {
             moveTo(model, from, true);
-            restoreQuietly(model, start);
+            qtu::guarded(notTakenBack, [&] { restore(model, start); });
             if (first) {
                 clear();
                 return;
@@ -396,17 +380,11 @@ void CTextChangeRecord::guarded(CCodeEditModel& model, Mode mode,
                                 const std::function<void()>& back)
 {
     const auto takeBack = [&] {
-        try {
+        qtu::guarded(notTakenBack, [&] {
             Listening listening(model, *this, mode == Mode::Unapply ? Mode::Apply : Mode::Unapply);
             back();
-        } catch (...) {
-            warn(std::current_exception());
-        }
-        try {
-            CCodeEditModelInternals::releaseNotifications(model);
-        } catch (...) {
-            warn(std::current_exception());
-        }
+        });
+        qtu::guarded(notTakenBack, [&] { CCodeEditModelInternals::releaseNotifications(model); });
     };
 
     CCodeEditModelInternals::holdNotifications(model);
@@ -455,7 +433,7 @@ void CTextChangeRecord::travel(CCodeEditModel& model, bool forward)
         },
         [&] {
             moveTo(model, from, true);
-            restoreQuietly(model, start);
+            qtu::guarded(notTakenBack, [&] { restore(model, start); });
         });
     // The markers an undo took went with lines that its redo brings back
     // new (as the ones a run took come back with an undo).
@@ -489,7 +467,7 @@ void CTextChangeRecord::moveTo(CCodeEditModel& model, std::size_t target, bool q
         if (failed) {
             if (!quietly)
                 failed.rethrow();
-            warn(failed.error());
+            qtu::guarded(notTakenBack, [&] { failed.rethrow(); });
             if (m_done != through)
                 return;
         }

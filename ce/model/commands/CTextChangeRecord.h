@@ -18,7 +18,6 @@
 #include "ce/text/CPositionInText.h"
 #include "ce/text/CTextRange.h"
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -191,8 +190,6 @@ private:
     template <class Change> static auto learnt(CCodeEditModel& model, Change&& change);
     static State stateOf(CCodeEditModel& model);
     static void restore(CCodeEditModel& model, const State& state);
-    static void restoreQuietly(CCodeEditModel& model, const State& state);
-    static void warn(std::exception_ptr error);
 
     class Listening;
 
