@@ -79,8 +79,7 @@ public:
             replay(model);
             return;
         }
-        CTextChangeListener* enclosing = CCodeEditModelInternals::changeListener(model);
-        if (enclosing && enclosing->learning()) {
+        if (learner(model)) { // the run of an enclosing record
             change();
             return;
         }
