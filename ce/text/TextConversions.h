@@ -31,6 +31,16 @@ inline char narrowChar(wchar_t c)
     return static_cast<char>(static_cast<unsigned char>(static_cast<unsigned>(c) & 0xFFu));
 }
 
+// A wide character beyond 16 bits (a host's wchar_t may hold one) becomes
+// '?', as a Qt character beyond Latin-1 does in QString2wstring: the text
+// holds 16-bit code units only, and the highlighter compares those.
+inline void keepCodeUnits(std::wstring& text)
+{
+    for (wchar_t& c : text)
+        if (static_cast<unsigned long>(c) > 0xFFFFu)
+            c = L'?';
+}
+
 // Letter case of the plain ASCII letters; every other character, bytes
 // above 0x7F (held sign-extended) included, stays as it is.
 inline wchar_t upperAscii(wchar_t c)
