@@ -34,7 +34,7 @@ bool isBlank(wchar_t c)
 
 } // namespace
 
-struct CTextDocument::Impl
+struct CODEEDIT_HIDDEN CTextDocument::Impl
 {
     Impl() = default;
     Impl(const Impl&) = delete;
