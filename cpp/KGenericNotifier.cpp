@@ -5,7 +5,7 @@
 
 namespace cpp {
 
-struct KGenericNotifier::Impl
+struct CODEEDIT_HIDDEN KGenericNotifier::Impl
 {
     using Subscribers = std::multimap<std::string, Callback>;
 

@@ -10,7 +10,7 @@
 
 namespace qtu {
 
-struct CInputBlocker::Impl : QObject
+struct CODEEDIT_HIDDEN CInputBlocker::Impl : QObject
 {
     std::set<int> firedTimers;
 

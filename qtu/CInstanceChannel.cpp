@@ -99,7 +99,7 @@ struct Peer
 
 } // namespace
 
-struct CInstanceChannel::Impl
+struct CODEEDIT_HIDDEN CInstanceChannel::Impl
 {
     Impl(CInstanceChannel* owner, const QString& channelId) : q(owner), id(channelId) {}
 

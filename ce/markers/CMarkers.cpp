@@ -42,7 +42,7 @@ typedef std::vector<std::unique_ptr<CMarker>> Doomed;
 
 } // namespace
 
-struct CMarkers::Impl : public CCodeEditModelObserver, public CMarkersObserver
+struct CODEEDIT_HIDDEN CMarkers::Impl : public CCodeEditModelObserver, public CMarkersObserver
 {
     explicit Impl(CCodeEditModel* model) : model(model) {}
     Impl(const Impl&) = delete;

@@ -32,7 +32,7 @@
 
 namespace ce {
 
-struct CCodeEditModel::Impl : public CCodeEditModelObserver
+struct CODEEDIT_HIDDEN CCodeEditModel::Impl : public CCodeEditModelObserver
 {
     explicit Impl(CCodeEditModel* owner) : owner(owner) {}
     Impl(const Impl&) = delete;

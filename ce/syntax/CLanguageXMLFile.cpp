@@ -12,6 +12,7 @@
 #include <QDomElement>
 #include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 namespace ce {
@@ -21,12 +22,40 @@ namespace {
 // Tab and indent sizes beyond this are taken for mistakes and ignored.
 const unsigned maxSize = 64;
 
+// Compiles one pattern of the file. One that does not compile throws
+// Boost's error again with a text that names the file, the rule, the
+// element and the pattern as the file has it: Boost's own shows the pattern
+// as compiled (a <regexp> in its group) and names nothing else. The
+// position is taken into the file's pattern (`wrapped`: the characters put
+// before it), for keywords to its start.
+void check(const std::wstring& compiled, bool ignoreCase, const std::string& file,
+           const std::wstring& rule, const char* element, const std::wstring& pattern,
+           std::ptrdiff_t wrapped)
+{
+    try {
+        CSyntaxPattern::compile(compiled, ignoreCase);
+    } catch (const boost::regex_error& e) {
+        std::string reason = e.what();
+        const std::size_t context = reason.find("  The error occurred while parsing");
+        if (context != std::string::npos)
+            reason.erase(context);
+        const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(pattern.size());
+        const std::ptrdiff_t position =
+            wrapped < 0 ? 0 : std::max<std::ptrdiff_t>(0, std::min(e.position() - wrapped, size));
+        throw boost::regex_error(file + ": rule \"" + wstring2string(rule) + "\", " + element +
+                                     " \"" + wstring2string(pattern) + "\": " + reason,
+                                 e.code(), position);
+    }
+}
+
 // Everything a file reports, kept until the whole file has been read; the
 // expressions are compiled as they arrive, so a bad one stops the load
 // before anything reaches the real settings.
 class PendingSettings : public ILanguageSettings
 {
 public:
+    explicit PendingSettings(const std::string& file) : m_file(file) {}
+
     void setTabSize(unsigned int size) override
     {
         m_calls.push_back([size](ILanguageSettings& s) { s.setTabSize(size); });
@@ -54,21 +83,23 @@ public:
     void addSHKeywords(const std::wstring& style, const std::wstring& words,
                        bool ignoreCase) override
     {
-        CSyntaxPattern::compile(CSyntaxKeywordRule::buildPattern(words), ignoreCase);
+        // The list begins with the space put before each element's words.
+        check(CSyntaxKeywordRule::buildPattern(words), ignoreCase, m_file, style, "<keywords>",
+              words.substr(words.empty() ? 0 : 1), -1);
         m_calls.push_back([=](ILanguageSettings& s) { s.addSHKeywords(style, words, ignoreCase); });
     }
     void addSHMatch(const std::wstring& style, const std::wstring& expression,
                     bool ignoreCase) override
     {
-        CSyntaxPattern::compile(L"(" + expression + L")", ignoreCase);
+        check(L"(" + expression + L")", ignoreCase, m_file, style, "<regexp>", expression, 1);
         m_calls.push_back(
             [=](ILanguageSettings& s) { s.addSHMatch(style, expression, ignoreCase); });
     }
     void addSHRegion(const std::wstring& style, const std::wstring& start, const std::wstring& end,
                      bool ignoreCase, const std::wstring& unused) override
     {
-        CSyntaxPattern::compile(start, ignoreCase);
-        CSyntaxPattern::compile(end, ignoreCase);
+        check(start, ignoreCase, m_file, style, "<start>", start, 0);
+        check(end, ignoreCase, m_file, style, "<end>", end, 0);
         m_calls.push_back(
             [=](ILanguageSettings& s) { s.addSHRegion(style, start, end, ignoreCase, unused); });
     }
@@ -84,6 +115,7 @@ public:
     }
 
 private:
+    const std::string m_file;
     std::vector<std::function<void(ILanguageSettings&)>> m_calls;
     std::vector<std::unique_ptr<CTextStyle>> m_styles; // until handed on
 };
@@ -255,7 +287,7 @@ bool CLanguageXMLFile::load(const std::string& path, const std::function<void()>
     if (!isTag(root, "language"))
         return false;
 
-    PendingSettings pending;
+    PendingSettings pending(path);
     forEachChild(root, [&](const QDomElement& child) {
         if (isTag(child, "syntax_highlighting")) {
             forEachChild(child, [&](const QDomElement& rules) {

@@ -28,8 +28,11 @@ public:
     // Reads the whole file before it reports anything, so a language is
     // either reported whole or not at all. Returns false, reporting nothing,
     // when the file cannot be opened, is not well-formed XML or its root is
-    // not "language". An expression that does not compile throws
-    // boost::regex_error, again before anything is reported. beforeReport,
+    // not "language". A pattern that does not compile throws
+    // boost::regex_error, again before anything is reported, with Boost's
+    // code and a text that names the file, the rule, the element and the
+    // pattern as the file has it: <file>: rule "<name>", <regexp> "<pattern>":
+    // <Boost's reason> (<keywords>, <start>, <end> likewise). beforeReport,
     // when given, runs once the file has been read in full, just before the
     // first report: the place to drop the previous language's styles and
     // rules.

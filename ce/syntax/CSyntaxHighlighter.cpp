@@ -36,7 +36,7 @@ struct Hit
 
 } // namespace
 
-struct CSyntaxHighlighter::Impl
+struct CODEEDIT_HIDDEN CSyntaxHighlighter::Impl
 {
     // What one search looks for: the keyword rules that scan words, together,
     // or one other rule.
@@ -531,14 +531,6 @@ void CSyntaxHighlighter::addRegion(const std::wstring& styleName, const std::wst
                                    const std::wstring& end, bool ignoreCase, const std::wstring&)
 {
     d->add(std::make_unique<CSyntaxRegionRule>(styleName, start, end, ignoreCase));
-}
-
-unsigned CSyntaxHighlighter::findRegionEnd(const CSyntaxRegionRule* rule, const wchar_t* first,
-                                           const wchar_t* last) const
-{
-    std::size_t end = 0;
-    d->regionEnd(rule, CSyntaxPattern::Line(first, static_cast<std::size_t>(last - first)), 0, end);
-    return static_cast<unsigned>(end);
 }
 
 std::size_t CSyntaxHighlighter::getRulesCount() const

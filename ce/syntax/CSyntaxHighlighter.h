@@ -12,7 +12,6 @@ namespace ce {
 
 class CTextDocument;
 class CTextStyles;
-class CSyntaxRegionRule;
 
 class CODEEDIT_EXPORT CSyntaxHighlighter
 {
@@ -42,12 +41,6 @@ public:
                    const std::wstring& end, bool ignoreCase, const std::wstring& unused);
 
     std::size_t getRulesCount() const;
-
-    // Characters from `first` to the end of the region's end match in
-    // [first, last), `first` counting as the start of the text; 0 when there
-    // is none, and for an empty match at `first`.
-    unsigned findRegionEnd(const CSyntaxRegionRule* rule, const wchar_t* first,
-                           const wchar_t* last) const;
 
 private:
     struct Impl;

@@ -52,6 +52,12 @@ CSyntaxPattern::Result resultOf(CPatternMatcher::Result result)
 
 WideRegex CSyntaxPattern::compile(const std::wstring& pattern, bool ignoreCase)
 {
+    // The text holds 16-bit code units (keepCodeUnits), and so do programs.
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (static_cast<unsigned long>(pattern[i]) > 0xFFFFu)
+            throw boost::regex_error("A character beyond 16 bits.",
+                                     boost::regex_constants::error_bad_pattern,
+                                     static_cast<std::ptrdiff_t>(i));
     boost::regex_constants::syntax_option_type flags = boost::regex_constants::perl;
     if (ignoreCase)
         flags |= boost::regex_constants::icase;

@@ -62,7 +62,7 @@ public:
     bool seesLine() const { return m_seesLine; }
 
     // The one way rules compile their expressions: Perl syntax, optionally
-    // case-insensitive.
+    // case-insensitive. A character beyond 16 bits does not compile.
     static WideRegex compile(const std::wstring& pattern, bool ignoreCase);
 
 private:

@@ -1,6 +1,7 @@
 #include "ce/text/CRichString.h"
 
 #include "ce/text/CTextStyle.h"
+#include "ce/text/TextConversions.h"
 
 #include <cstring>
 #include <utility>
@@ -106,6 +107,7 @@ unsigned char* copyBlock(const unsigned char* block, bool compact)
 
 CRichString::CRichString(std::wstring text, CTextStyle* style) : m_text(std::move(text))
 {
+    keepCodeUnits(m_text);
     m_runs.style = style;
 }
 
@@ -158,6 +160,7 @@ void CRichString::setText(const std::wstring& text)
         std::wstring(text).swap(m_text);
     else
         m_text.assign(text);
+    keepCodeUnits(m_text);
     if (m_form == FormOneRun)
         return; // the one run covers the new text in the same style
     if (m_form != FormList) {

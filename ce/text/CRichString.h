@@ -27,7 +27,9 @@ public:
     // State values besides region indexes.
     enum { StateUnknown = -2, StateNoRegion = -1 };
 
-    // Takes the text by value: a caller that moves it in (a file load) copies nothing.
+    // Takes the text by value: a caller that moves it in (a file load) copies
+    // nothing. Here and in setText a character beyond 16 bits becomes '?'
+    // (keepCodeUnits): the line holds 16-bit code units.
     CRichString(std::wstring text = std::wstring(), CTextStyle* style = nullptr);
     virtual ~CRichString();
     CRichString(const CRichString& other);
@@ -51,6 +53,7 @@ public:
     void setText(const std::wstring& text);
 
     const std::wstring& getText() const { return m_text; }
+    // For changing the text in place: what is written is kept as it stands.
     std::wstring& getText() { return m_text; }
     // A copy: reading leaves the runs in the form they have.
     Runs getStyles() const;

@@ -34,7 +34,7 @@ bool isBlank(wchar_t c)
 
 } // namespace
 
-struct CTextDocument::Impl
+struct CODEEDIT_HIDDEN CTextDocument::Impl
 {
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -466,6 +466,7 @@ CTextRange CTextDocument::insertText(const std::wstring& text, unsigned line, un
             piece.append(text, from, to - from);
             piece += tail;
         }
+        keepCodeUnits(piece); // written in place, not through setText
         from = to + 1; // a new line's one run covers its text, whatever its length
     }
     const std::size_t lastPiece = text.size() - (text.rfind(lineEnd) + 1);

@@ -158,7 +158,8 @@ public:
 
     // Text operations; bit value 1 of `mode` selects column (block) mode.
     // Column text travels as rows each followed by "\n". Changed and new
-    // lines are marked, as setLine marks them.
+    // lines are marked, as setLine marks them. Here as in every line's text
+    // (CRichString) a character beyond 16 bits becomes '?'.
     // Returns the range of what now stands where the text went.
     CTextRange insertText(const std::wstring& text, unsigned line, unsigned character, int mode);
     // Returns the range of the fill characters added to reach the start.

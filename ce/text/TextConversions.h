@@ -11,6 +11,7 @@
 #include "ce/CodeEditExport.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,22 @@ inline wchar_t widenChar(char c)
 inline char narrowChar(wchar_t c)
 {
     return static_cast<char>(static_cast<unsigned char>(static_cast<unsigned>(c) & 0xFFu));
+}
+
+// A wide character beyond 16 bits (a host's wchar_t may hold one) becomes
+// '?', as a Qt character beyond Latin-1 does in QString2wstring: the text
+// holds 16-bit code units only, and the highlighter compares those.
+inline void keepCodeUnits(std::wstring& text)
+{
+    // Such characters are rare: a read first, which compiles to a vector
+    // loop, spares a file's load most of the cost of the writing loop.
+    std::uint32_t beyond = 0;
+    for (wchar_t c : text)
+        beyond |= static_cast<std::uint32_t>(c) >> 16;
+    if (beyond)
+        for (wchar_t& c : text)
+            if (static_cast<std::uint32_t>(c) > 0xFFFFu)
+                c = L'?';
 }
 
 // Letter case of the plain ASCII letters; every other character, bytes

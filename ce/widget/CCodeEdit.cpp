@@ -28,7 +28,7 @@
 
 namespace ce {
 
-struct CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
+struct CODEEDIT_HIDDEN CCodeEdit::Impl : public CCodeEditModelObserver, public CMarkersObserver
 {
     Impl(CCodeEdit* owner, ICodeEditControler* given)
         : owner(owner), givenControler(given), executor(owner)

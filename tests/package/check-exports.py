@@ -8,7 +8,12 @@ offers, both ways:
   class derived from it needs both, and so does a dynamic_cast to it);
 - every class of the project's namespaces that the library exports is
   declared in an installed header, so a host can use what the library offers,
-  unless it is listed in INTERNAL_CLASSES below as kept inside on purpose.
+  unless it is listed in INTERNAL_CLASSES below as kept inside on purpose; a
+  class nested in an installed one counts only when an installed header
+  defines it (a private Impl does not);
+- no function that a host may call (public, or free) takes or returns a
+  class of the project's namespaces that no installed header defines: a host
+  could not build the argument or use the result.
 
     check-exports.py INCLUDE_DIR LIBRARY COMPILE_COMMANDS_JSON
 
@@ -217,6 +222,7 @@ def main():
     mangled, demangled_list = exported_symbols(library)
     demangled = set(demangled_list)
     missing = []
+    unusable = []
     checked = 0
     # Qualified names of the classes (and class templates) and namespaces
     # that the installed headers define.
@@ -232,8 +238,31 @@ def main():
         loc = cursor.location
         return "%s:%d" % (os.path.relpath(loc.file.name, include_dir), loc.line)
 
+    def undefined_types(cursor):
+        """The project's classes, declared but defined in no installed
+        header, that a function takes or returns (through pointers and
+        references too)."""
+        found = []
+        types = [cursor.result_type] + [a.type for a in cursor.get_arguments()]
+        for t in types:
+            while t.kind in (ci.TypeKind.POINTER, ci.TypeKind.LVALUEREFERENCE,
+                             ci.TypeKind.RVALUEREFERENCE):
+                t = t.get_pointee()
+            decl = t.get_canonical().get_declaration()
+            if decl.kind not in CLASS_KINDS or decl.get_definition() is not None:
+                continue
+            name = scoped(decl)
+            if name.split("::")[0] in PROJECT_NAMESPACES:
+                found.append(name)
+        return found
+
     def check_function(cursor):
         nonlocal checked
+        if cursor.kind == ci.CursorKind.FUNCTION_DECL or cursor.access_specifier in (
+                ci.AccessSpecifier.PUBLIC, ci.AccessSpecifier.PROTECTED):
+            for name in undefined_types(cursor):
+                unusable.append("%s: %s takes or returns %s, which no installed header defines" %
+                                (where(cursor), cursor.displayname, name))
         if defined_in_header(cursor) or cursor.spelling in QT_HIDDEN:
             return
         if cursor.kind != ci.CursorKind.FUNCTION_DECL and cursor.is_pure_virtual_method():
@@ -305,11 +334,12 @@ def main():
         names = owner_of(symbol)
         if names is None:
             continue
+        # Every enclosing scope is an installed namespace or class, the
+        # owner itself too: a class nested in an installed one is the
+        # library's insides unless an installed header defines it.
         for i in range(1, len(names) + 1):
             scope = "::".join(names[:i])
-            if scope in installed_classes:
-                break
-            if scope not in installed_namespaces:
+            if scope not in installed_classes and scope not in installed_namespaces:
                 hidden.setdefault(scope, []).append(symbol)
                 break
     undeclared = sorted(set(hidden) - set(INTERNAL_CLASSES))
@@ -321,10 +351,12 @@ def main():
 
     for m in sorted(set(missing)):
         print("not exported: " + m, file=sys.stderr)
-    print("%d headers, %d declarations that link to the library, %d not exported; "
-          "%d exported classes without an installed header" %
-          (len(headers), checked, len(set(missing)), len(undeclared)))
-    if missing or undeclared or set(INTERNAL_CLASSES) - set(hidden):
+    for u in sorted(set(unusable)):
+        print("not usable: " + u, file=sys.stderr)
+    print("%d headers, %d declarations that link to the library, %d not exported, "
+          "%d not usable; %d exported classes without an installed header" %
+          (len(headers), checked, len(set(missing)), len(set(unusable)), len(undeclared)))
+    if missing or unusable or undeclared or set(INTERNAL_CLASSES) - set(hidden):
         sys.exit(1)
 
 

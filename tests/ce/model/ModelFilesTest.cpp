@@ -16,6 +16,7 @@
 #include "tests/cpp/TempFolder.h"
 
 #include <boost/filesystem.hpp>
+#include <boost/regex.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -367,6 +368,32 @@ TEST_F(LanguageCopies, ASaveWhoseLanguageFailsStillTakesTheFormatOfTheFile)
     EXPECT_TRUE(startsWith(failureOf([&] { model.doSaveToFile(path, 0); }), "open error: "));
     EXPECT_EQ("text\n", readBytes(path));
     EXPECT_FALSE(model.isEncryptedText());
+}
+
+// A host's language file with a pattern that does not compile: the load
+// and setLanguage fail with a text that names the file, the rule and the
+// pattern as the file has it, and the text stays.
+TEST_F(LanguageCopies, ABadPatternFailsTheLoadAndNamesTheFileTheRuleAndThePattern)
+{
+    const std::string language = folder.write(
+        "languages/vhdl.xml", "<language><syntax_highlighting><rules><rule name=\"comment\">"
+                              "<regexp>--.*</regexp><regexp>(a</regexp>"
+                              "</rule></rules></syntax_highlighting></language>");
+    const std::string named = language + ": rule \"comment\", <regexp> \"(a\": ";
+    model.doInsertText(L"kept", 1, 1, 0);
+    const std::string failure =
+        failureOf([&] { model.doLoadFromFile(folder.write("a.vhd", "new\n")); });
+    EXPECT_EQ(named, failure.substr(0, named.size()));
+    EXPECT_EQ(std::string::npos, failure.find("((a)"));
+    EXPECT_EQ(std::vector<std::wstring>{L"kept"}, lines());
+    for (int i = 0; i < 2; ++i) {
+        CCodeEditModel other; // one that has not taken the name of the language yet
+        other.setLanguagesDir(folder.file("languages"));
+        if (i == 0)
+            EXPECT_THROW(other.setLanguage("vhdl"), boost::regex_error);
+        else
+            EXPECT_EQ(named, failureOf([&] { other.setLanguage("vhdl"); }).substr(0, named.size()));
+    }
 }
 
 TEST_F(LanguageCopies, AMissingLanguageFileFailsTheLoadAndNamesTheFile)

@@ -7,6 +7,7 @@
 
 #include "LanguageTestSupport.h"
 #include "TestSupport.h"
+#include "tests/cpp/TempFolder.h"
 
 #include <QDomDocument>
 #include <gtest/gtest.h>
@@ -176,6 +177,72 @@ TEST(LanguageXMLFile, BadExpressionReportsNothing)
     CLanguageXMLFile reader(&settings);
     EXPECT_THROW(reader.load(fixture("bad-regex.xml")), boost::regex_error);
     EXPECT_TRUE(settings.calls.empty());
+}
+
+// The error names the file, the rule, the element and the pattern as the
+// file has it, with Boost's reason but not Boost's view of the pattern (a
+// <regexp> compiles in a group of its own, and keywords as alternatives).
+TEST(LanguageXMLFile, BadExpressionNamesTheFileTheRuleAndThePattern)
+{
+    const struct
+    {
+        const char* rule;
+        const char* named; // the element and the pattern, as the text names them
+        const char* wrong; // what the text must not hold
+        boost::regex_constants::error_type code;
+    } cases[] = {
+        {"<regexp>(a</regexp>", "<regexp> \"(a\"", "((a)", boost::regex_constants::error_paren},
+        {"<regexp>a)</regexp>", "<regexp> \"a)\"", "(a))", boost::regex_constants::error_paren},
+        {"<keywords>fine</keywords><keywords icase=\"false\">if a[</keywords>",
+         "<keywords> \"if a[\"", "\\<a[\\>", boost::regex_constants::error_brack},
+        {"<keywords>b c</keywords><keywords>a(</keywords>", "<keywords> \"b c a(\"", "\\<a(",
+         boost::regex_constants::error_paren},
+        {"<region><start>[</start><end>x</end></region>", "<start> \"[\"", ">>>HERE>>>",
+         boost::regex_constants::error_brack},
+        {"<region><start>x</start><end>y{2,1}</end></region>", "<end> \"y{2,1}\"", ">>>HERE>>>",
+         boost::regex_constants::error_badbrace},
+    };
+    testsupport::TempFolder folder;
+    for (const auto& c : cases) {
+        const std::string file = folder.write(
+            "lang.xml", std::string("<language><syntax_highlighting><rules>"
+                                    "<rule name=\"fine\"><regexp>x</regexp></rule>"
+                                    "<rule name=\"broken one\">") +
+                            c.rule + "</rule></rules></syntax_highlighting></language>");
+        RecordingSettings settings;
+        CLanguageXMLFile reader(&settings);
+        try {
+            reader.load(file);
+            ADD_FAILURE() << c.rule << " loads";
+        } catch (const boost::regex_error& e) {
+            const std::string text = e.what();
+            const std::string named = file + ": rule \"broken one\", " + c.named + ": ";
+            EXPECT_EQ(text.substr(0, named.size()), named) << c.rule;
+            EXPECT_GT(text.size(), named.size()) << c.rule; // Boost's reason follows
+            EXPECT_EQ(text.find(c.wrong), std::string::npos) << text;
+            EXPECT_EQ(text.find("The error occurred"), std::string::npos) << text;
+            EXPECT_EQ(e.code(), c.code) << text;
+            EXPECT_GE(e.position(), 0) << text;
+        }
+        EXPECT_TRUE(settings.calls.empty()) << c.rule;
+    }
+}
+
+// A <regexp> pattern is searched in a group of its own, so its numbered
+// back-references count from 2; region patterns are taken as they stand.
+TEST(LanguageXMLFile, ARegexpsBackReferencesCountFromTwo)
+{
+    testsupport::TempFolder folder;
+    ModelLikeSettings model;
+    ASSERT_TRUE(model.setLanguage(folder.write(
+        "lang.xml", "<language><syntax_highlighting><rules>"
+                    "<rule name=\"m\"><style/><regexp>(a)\\2</regexp></rule>"
+                    "<rule name=\"r\"><style/><region><start>(b)\\1</start><end>(c)\\1</end>"
+                    "</region></rule></rules></syntax_highlighting></language>")));
+    model.document.clear();
+    model.document.apptoLine(CRichString(L"a aa bb c cc"));
+    model.document.highlightLine(1);
+    EXPECT_EQ(model.runs(1), L"main:a |m:aa|main: |r:bb c cc|main:");
 }
 
 TEST(LanguageXMLFile, BadExpressionLeavesThePreviousLanguage)

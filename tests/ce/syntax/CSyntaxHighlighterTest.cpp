@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 #include "bench/VhdlCorpus.h"
 #include "ce/syntax/CSyntaxKeywordRule.h"
-#include "ce/syntax/CSyntaxRegionRule.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
@@ -138,30 +137,32 @@ TEST(SyntaxHighlighter, EmptyEndMatch)
     EXPECT_EQ(h.runs(1), L"kw:q|main:a");
 }
 
-// A region's end in a range: its length from the range's first character,
-// which counts as the start of the text; 0 for none and for an empty match
-// at that character.
-TEST(SyntaxHighlighter, FindRegionEnd)
+// A region's end is searched from where the region's text goes on, that
+// column counting as the start of the text: on a line after an open region
+// from its first character, after a region's start from the start's end.
+TEST(SyntaxHighlighter, ARegionsEndIsSearchedFromWhereItsTextGoesOn)
 {
-    Highlighting h;
-    const CSyntaxRegionRule comment(L"com", L"/\\*", L"\\*/", false);
-    const CSyntaxRegionRule stars(L"com", L"<", L"x*", false);
-    const CSyntaxRegionRule anchored(L"com", L"<", L"^b", false);
     const struct
     {
-        const CSyntaxRegionRule* rule;
-        std::wstring text;
-        std::size_t first;
-        unsigned expected;
+        const wchar_t* start;
+        const wchar_t* end;
+        const wchar_t* text;
+        int state;
+        const wchar_t* runs;
+        int endState;
     } cases[] = {
-        {&comment, L"ab*/c", 0, 4}, {&comment, L"abc", 0, 0}, {&stars, L"ab", 0, 0},
-        {&stars, L"xxb", 0, 2},     {&anchored, L"ab", 1, 1}, {&anchored, L"ab", 0, 0},
+        {L"/\\*", L"\\*/", L"ab*/c", 0, L"com:ab*/|main:c", -1},
+        {L"/\\*", L"\\*/", L"abc", 0, L"com:abc", 0},
+        {L"<", L"x*", L"xxb", 0, L"com:xx|main:b", -1},
+        {L"<", L"^b", L"a<b", -1, L"main:a|com:<b|main:", -1},
+        {L"<", L"^b", L"ab", 0, L"com:ab", 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(h.highlighter.findRegionEnd(c.rule, c.text.data() + c.first,
-                                              c.text.data() + c.text.size()),
-                  c.expected)
-            << ce::wstring2string(c.text) << " from " << c.first;
+    for (const auto& c : cases) {
+        Highlighting h;
+        h.highlighter.addRegion(L"com", c.start, c.end, false, L"");
+        EXPECT_EQ(h.line(c.text, c.state), c.endState) << ce::wstring2string(c.text);
+        EXPECT_EQ(h.runs(1), c.runs) << ce::wstring2string(c.text);
+    }
 }
 
 // In state-only mode a match rule before a region rule must not hide the

@@ -185,6 +185,12 @@ TEST(SyntaxRules, BadExpressionsThrow)
     EXPECT_THROW(CSyntaxKeywordRule(L"k", L"a( b", true), boost::regex_error);
     EXPECT_THROW(CSyntaxRegionRule(L"r", L"[", L"x", true), boost::regex_error);
     EXPECT_THROW(CSyntaxRegionRule(L"r", L"x", L"[", true), boost::regex_error);
+    // The text holds 16-bit code units: a character beyond them is refused,
+    // not cut to its low half (U+10022 would match '"').
+    EXPECT_THROW(CSyntaxMatchRule(L"m", L"[\U00010022]", true), boost::regex_error);
+    EXPECT_THROW(CSyntaxKeywordRule(L"k", L"a \U00010022", true), boost::regex_error);
+    EXPECT_THROW(CSyntaxRegionRule(L"r", L"\U00010022", L"x", true), boost::regex_error);
+    EXPECT_THROW(CSyntaxRegionRule(L"r", L"x", L"y\U00010022", true), boost::regex_error);
 }
 
 TEST(SyntaxRegionRule, KeepsBothExpressionsUnchanged)

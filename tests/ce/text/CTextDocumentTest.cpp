@@ -181,6 +181,38 @@ TEST(TextDocument, InsertText)
     }
 }
 
+// A host's wchar_t may hold a character beyond 16 bits; the text holds
+// 16-bit code units, so each way in makes it '?' (U+10022 would otherwise
+// compare as '"' wherever the code unit is taken).
+TEST(TextDocument, CharactersBeyondSixteenBitsBecomeQuestionMarks)
+{
+    const std::wstring wide = L"x\U00010022y";
+    const std::wstring odd(1, static_cast<wchar_t>(-34)); // a negative wchar_t
+    const InsertCase cases[] = {
+        {L"ab", 1, 2, wide.c_str(), 0, L"ax?yb", {1, 2, 1, 5}},
+        {L"ab", 1, 2, L"\U00010022\n\U00010041\n\U0001FFFFc", 0, L"a?\n?\n?cb", {1, 2, 3, 3}},
+        {L"ab\ncd", 1, 2, L"\U00010022\n\U00010041\n", 1, L"a?b\nc?d", {1, 2, 2, 3}},
+        {L"ab", 1, 1, odd.c_str(), 0, L"?ab", {1, 1, 1, 2}},
+    };
+    for (const InsertCase& c : cases) {
+        Doc d(c.before);
+        EXPECT_EQ(d.doc.insertText(c.text, c.line, c.col, c.mode), c.range) << c.before;
+        EXPECT_EQ(allText(d.doc), c.after) << c.before;
+    }
+
+    Doc d(L"a");
+    d.doc.setLine(1, wide);
+    d.doc.insertLine(1, wide + odd);
+    d.doc.apptoLine(CRichString(L"\U00010022"));
+    EXPECT_EQ(allText(d.doc), L"x?y\nx?y?\n?");
+    CRichString line;
+    line.setText(wide);
+    EXPECT_EQ(line.getText(), L"x?y");
+    // Characters of 16 bits stay as they are, Latin-1 bytes held sign-extended too.
+    d.doc.setLine(1, L"\x00E9\xFFE9\xFFFF\x0100");
+    EXPECT_EQ(d.doc.getLine(1).getText(), L"\x00E9\xFFE9\xFFFF\x0100");
+}
+
 struct DeleteCase
 {
     const wchar_t* before;

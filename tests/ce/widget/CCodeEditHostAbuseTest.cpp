@@ -16,6 +16,7 @@
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextRows.h"
 #include "ce/text/CTextSelection.h"
+#include "ce/text/CTextStyle.h"
 #include "ce/text/TextConversions.h"
 #include "tests/cpp/TempFolder.h"
 #include "tests/qtu/WarningCatcher.h"
@@ -107,6 +108,30 @@ TEST(CCodeEditHostAbuse, ARangeChangedByTheHostEndsTheSelectionUntilUndo)
         EXPECT_TRUE(m.doIsSelection());
         EXPECT_EQ(CTextRange(2, 2, 3, 2), m.doGetSelection());
     }
+}
+
+TEST(CCodeEditHostAbuse, ACharacterBeyondSixteenBitsIsAQuestionMarkNotItsLowHalf)
+{
+    // U+10022 cut to 16 bits would be '"' and open a string where none is.
+    CCodeEdit edit(nullptr);
+    ce::CCodeEditModel& m = *edit.getModel();
+    m.addStyle(L"str", new ce::CTextStyle(L"str"));
+    m.addSHMatch(L"str", L"\"[^\"]*\"", false);
+    edit.insertText(QStringLiteral("ab"), 1, 1, 0);
+    edit.replace(CTextRange(1, 1, 1, 3), L"x\U00010022y z\"w");
+    EXPECT_EQ(L"x?y z\"w", m.doGetAllText());
+    ce::CTextDocument& document = m.getDocument();
+    document.ensureHighlighted(1);
+    const ce::CRichString& line = document.getLine(1);
+    // No string: its one quote has no partner.
+    ASSERT_EQ(line.getRunsCount(), 1u);
+    EXPECT_EQ(line.getRun(0).first, 7u);
+    ASSERT_NE(line.getRun(0).second, nullptr);
+    EXPECT_EQ(line.getRun(0).second->getName(), L"main");
+    edit.Undo();
+    EXPECT_EQ(L"ab", m.doGetAllText());
+    edit.Redo();
+    EXPECT_EQ(L"x?y z\"w", m.doGetAllText());
 }
 
 TEST(CCodeEditHostAbuse, EveryCallWorksOrThrowsAndLeavesTheEditorWhole)
