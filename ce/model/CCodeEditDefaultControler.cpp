@@ -51,7 +51,12 @@ struct CCodeEditDefaultControler::Impl
 
 CCodeEditDefaultControler::CCodeEditDefaultControler(CCodeEdit* edit) : d(new Impl{edit}) {}
 
-CCodeEditDefaultControler::~CCodeEditDefaultControler() = default;
+CCodeEditDefaultControler::~CCodeEditDefaultControler()
+{
+    // A host may let its controler go before the widget it serves.
+    if (CCodeEdit* edit = d->edit)
+        edit->controlerGone(this);
+}
 
 void CCodeEditDefaultControler::setCodeEdit(CCodeEdit* edit)
 {

@@ -98,7 +98,9 @@ public:
 
     // The widget the commands are built for. A controler built without one
     // and given to a widget's constructor is bound to that widget (and
-    // unbound when the widget goes); otherwise the host calls setCodeEdit.
+    // unbound when the widget goes; going first, it unbinds the widget,
+    // which then ignores what would reach a controler); otherwise the host
+    // calls setCodeEdit.
     // A handler called while there is none throws std::logic_error saying so.
     virtual void setCodeEdit(CCodeEdit* edit);
     CCodeEdit* getCodeEdit() const;

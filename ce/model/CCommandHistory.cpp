@@ -22,7 +22,7 @@ struct CCommandHistory::Impl
     // Open composites, the innermost last; they own what they collected.
     std::vector<std::unique_ptr<bsc::CCompositeCommand>> composites;
     bsc::CCompositeGuard* guard = nullptr;
-    cpp::KGenericNotifier* notifier = nullptr;
+    std::unique_ptr<cpp::KGenericNotifier> notifier;
 
     bool isSaved() const { return container.empty() ? emptySaved : container.back().SavedGet(); }
     bool isModified() const { return !isSaved(); }
@@ -75,12 +75,12 @@ CCommandHistory::~CCommandHistory() = default;
 
 void CCommandHistory::setNotifier(cpp::KGenericNotifier* notifier)
 {
-    d->notifier = notifier;
+    d->notifier = notifier ? std::make_unique<cpp::KGenericNotifier>(*notifier) : nullptr;
 }
 
 cpp::KGenericNotifier* CCommandHistory::getNotifier() const
 {
-    return d->notifier;
+    return d->notifier.get();
 }
 
 void CCommandHistory::Execute(bsc::CCommand* command)

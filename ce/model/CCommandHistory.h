@@ -23,7 +23,9 @@ public:
     CCommandHistory();
     ~CCommandHistory() override;
 
-    // Not owned; null stops the announcements.
+    // Keeps a copy, which shares the notifier's subscriptions, so the host's
+    // notifier may go first; null stops the announcements. getNotifier
+    // returns the copy.
     void setNotifier(cpp::KGenericNotifier* notifier);
     cpp::KGenericNotifier* getNotifier() const;
 

@@ -70,6 +70,11 @@ struct CCodeAssistDialog::Impl : public ICodeAssistItemVisitor
     }
 };
 
+void CCodeAssistDialog::setControler(ICodeEditControler* controler)
+{
+    d->controler = controler;
+}
+
 CCodeAssistDialog::CCodeAssistDialog(ICodeEditControler* controler, QWidget* parent)
     : QTreeWidget(parent), d(new Impl(this, controler))
 {

@@ -23,6 +23,7 @@ public:
     // The controler receives every choice; it stays the caller's.
     CCodeAssistDialog(ICodeEditControler* controler, QWidget* parent);
     ~CCodeAssistDialog() override;
+    void setControler(ICodeEditControler* controler);
 
     // The template stays the templates store's and must outlive the list.
     void addTemplate(CTemplate* templ);

@@ -7,6 +7,7 @@
 #include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
 #include "ce/model/CCodeEditModelObserver.h"
+#include "ce/model/CCodeEditNullControler.h"
 #include "ce/model/CCommandHistory.h"
 #include "ce/model/CObserverList.h"
 #include "ce/model/LineNumbers.h"
@@ -40,6 +41,12 @@ struct CODEEDIT_HIDDEN CCodeEdit::Impl : public CCodeEditModelObserver, public C
             throw std::logic_error("CCodeEditDefaultControler is already bound to another "
                                    "CCodeEdit: one controler serves one widget");
     }
+    ~Impl()
+    {
+        // The own controler goes with this part: it has nothing to tell.
+        if (defaultControler)
+            defaultControler->setCodeEdit(nullptr);
+    }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
@@ -49,6 +56,8 @@ struct CODEEDIT_HIDDEN CCodeEdit::Impl : public CCodeEditModelObserver, public C
     // The host's controler when it came without a widget: bound to this
     // one until it goes.
     CCodeEditDefaultControler* boundControler = nullptr;
+    // Stands in for a host's controler that went before the widget.
+    CCodeEditNullControler ignoring;
     CCodeEditExecutor executor;
     // Owned parts; they go in the order view, default controler, model.
     std::unique_ptr<CCodeEditModel> model;
@@ -123,6 +132,15 @@ CCodeEdit::~CCodeEdit()
 {
     if (d->boundControler && d->boundControler->getCodeEdit() == this)
         d->boundControler->setCodeEdit(nullptr);
+}
+
+void CCodeEdit::controlerGone(ICodeEditControler* controler)
+{
+    if (controler != d->givenControler)
+        return; // a controler the host uses apart from the widget
+    d->givenControler = &d->ignoring;
+    d->boundControler = nullptr;
+    d->view->setControler(&d->ignoring);
 }
 
 // ---- running commands -----------------------------------------------------

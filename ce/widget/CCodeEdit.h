@@ -41,7 +41,9 @@ public:
     // The host's controler then receives every user intent; null behaves as
     // the first constructor. The controler stays the host's. One controler
     // serves one widget: a default controler bound to another live widget
-    // makes this throw std::logic_error.
+    // makes this throw std::logic_error. A default controler (or one derived
+    // from it) that goes before the widget unbinds it; the widget then
+    // ignores what would reach a controler.
     CCodeEdit(QWidget* parent, ICodeEditControler* controler);
     ~CCodeEdit() override;
 
@@ -152,12 +154,18 @@ public:
     // Null restores the default provider. The provider stays the host's.
     void setContextMenuProvider(IContextMenuProvider* provider);
     bsc::CExecutor& executorGet() const;
-    // The command history announces "ModifiedFlagChanged" on it; it stays
-    // the host's and must outlive the widget.
+    // The command history announces "ModifiedFlagChanged" on it. The widget
+    // keeps a copy, which shares its subscriptions, so the host's notifier
+    // may go first.
     void setNotifier(cpp::KGenericNotifier& notifier);
     cpp::KGenericNotifier* getNotifier();
 
 private:
+    friend class CCodeEditDefaultControler;
+    // A controler the widget uses is going: the widget then ignores what
+    // would reach a controler, as CCodeEditNullControler does.
+    void controlerGone(ICodeEditControler* controler);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

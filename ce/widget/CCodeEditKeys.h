@@ -26,6 +26,7 @@ public:
     CCodeEditKeys& operator=(const CCodeEditKeys&) = delete;
 
     void handle(QKeyEvent* event);
+    void setControler(ICodeEditControler* controler) { m_controler = controler; }
 
 private:
     void handleControlKey(int key, Qt::KeyboardModifiers modifiers);

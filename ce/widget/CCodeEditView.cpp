@@ -235,6 +235,16 @@ void CCodeEditView::showFindDialog(bool replace)
     d->findDialog->show();
 }
 
+void CCodeEditView::setControler(ICodeEditControler* controler)
+{
+    d->controler = controler;
+    d->keys->setControler(controler);
+    d->markerGutter->setControler(controler);
+    d->codeAssist->setControler(controler);
+    if (!d->findWindow.isNull())
+        d->findDialog->setControler(controler);
+}
+
 void CCodeEditView::print()
 {
     CCodeEditPrinter printer(d->model, d->converter.get());

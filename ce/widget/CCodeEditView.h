@@ -41,6 +41,10 @@ public:
     // with the view.
     void showFindDialog(bool replace);
 
+    // Every part of the view that asks the controler asks this one from now
+    // on (the widget's stand-in when the host's controler goes first).
+    void setControler(ICodeEditControler* controler);
+
     // Null returns to the default (no menu).
     void setContextMenuProvider(IContextMenuProvider* provider);
 

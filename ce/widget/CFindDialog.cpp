@@ -132,6 +132,14 @@ CFindDialog::CFindDialog(QWidget* parent, ICodeEditControler* controler) : d(nul
     d = new Impl(this, parent, controler);
 }
 
+void CFindDialog::setControler(ICodeEditControler* controler)
+{
+    if (!controler)
+        throw std::invalid_argument("Null controler");
+    if (d)
+        d->controler = controler;
+}
+
 CFindDialog::~CFindDialog()
 {
     if (Impl* window = d) {

@@ -17,10 +17,11 @@ public:
     // as long as the window: destroying the parent frees both, and so does
     // deleting the handle. Cancel and closing only hide the window, which
     // keeps its fields for the next show. The controler must outlive the
-    // dialog.
+    // dialog, or be replaced by setControler before it goes.
     static CFindDialog* create(QWidget* parent, ICodeEditControler* controler);
     CFindDialog(QWidget* parent, ICodeEditControler* controler);
     virtual ~CFindDialog();
+    void setControler(ICodeEditControler* controler);
     CFindDialog(const CFindDialog&) = delete;
     CFindDialog& operator=(const CFindDialog&) = delete;
 

@@ -34,8 +34,6 @@ unsigned digitCount(unsigned n)
 struct CLinesViewer::Impl
 {
     CLinesViewer* owner = nullptr;
-    // Kept for the gutters' common construction; the view handles the mouse.
-    ICodeEditControler* controler = nullptr;
     CCodeEditModel* model = nullptr;
     CCoordinateConverter* converter = nullptr;
     unsigned firstRow = 1;
@@ -68,12 +66,13 @@ unsigned CLinesViewer::Impl::lastNumberedRow() const
     return range.second;
 }
 
-CLinesViewer::CLinesViewer(QWidget* parent, ICodeEditControler* controler, CCodeEditModel* model,
+// The controler is the gutters' common construction; the view handles this
+// gutter's mouse, so it keeps none.
+CLinesViewer::CLinesViewer(QWidget* parent, ICodeEditControler*, CCodeEditModel* model,
                            CCoordinateConverter* converter)
     : QFrame(parent), d(new Impl)
 {
     d->owner = this;
-    d->controler = controler;
     d->model = model;
     d->converter = converter;
     // The rows paint every pixel: no erasing first, and a resize paints only

@@ -156,6 +156,11 @@ void CMarkersViewer::setModel(CCodeEditModel* model)
     d->comparedFirstRow = 0;
 }
 
+void CMarkersViewer::setControler(ICodeEditControler* controler)
+{
+    d->controler = controler;
+}
+
 void CMarkersViewer::setConverter(CCoordinateConverter* converter)
 {
     d->converter = converter;

@@ -24,6 +24,7 @@ public:
     ~CMarkersViewer() override;
 
     void setModel(CCodeEditModel* model);
+    void setControler(ICodeEditControler* controler);
     void setConverter(CCoordinateConverter* converter);
     // The row shown at the top; updateChangedRows then repaints.
     void setFirstRow(unsigned row);

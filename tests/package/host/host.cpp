@@ -35,6 +35,7 @@
 #include "qtu/KMessageBoxEx.h"
 
 #include <QApplication>
+#include <QMainWindow>
 
 #include <fstream>
 #include <iostream>
@@ -135,7 +136,7 @@ public:
         QApplication::processEvents();
         bool dialog = false;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &edit && w->isVisible()) {
+            if (w != edit.window() && w->isVisible()) {
                 dialog = true;
                 w->close();
             }
@@ -200,17 +201,21 @@ int main(int argc, char** argv)
                            "    port (clk : in std_logic);\n"
                            "end entity counter;\n";
 
+    // The window first, as a host writes it: the controler, the observer
+    // and the notifier declared after it go before the widget in it.
+    QMainWindow window;
     HostControler controler(nullptr);
-    ce::CCodeEdit edit(nullptr, &controler);
+    ce::CCodeEdit& edit = *new ce::CCodeEdit(&window, &controler);
+    window.setCentralWidget(&edit);
     controler.setCodeEdit(&edit);
     CommandCounter counter;
     edit.registerObserver(&counter);
-    cpp::KGenericNotifier notifier;
     int modifiedChanges = 0;
+    cpp::KGenericNotifier notifier;
     notifier.subscribe("ModifiedFlagChanged", 1, [&](cpp::KNotifierDataPtr) { ++modifiedChanges; });
     edit.setNotifier(notifier);
-    edit.resize(400, 300);
-    edit.show();
+    window.resize(400, 300);
+    window.show();
 
     // The resources are found from the installed library, not from this
     // executable's folder.
