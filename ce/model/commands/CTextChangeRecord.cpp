@@ -485,24 +485,64 @@ void CTextChangeRecord::apply(CCodeEditModel& model, Step& step)
 void CTextChangeRecord::unapply(CCodeEditModel& model, Step& step)
 {
     if (step.inserted) {
+        // Text the history does not know (left by a take-back that stopped
+        // part way) may stand there now: it must not go in its place.
+        if (!insertionStands(model, step))
+            throw std::runtime_error("Undo does not fit the text");
         deleteRange(model, step.range, step.columnFlag);
         model.doUpdate();
         return;
     }
-    // Refused before the text leaves the record.
+    // Refused before anything changes.
     checkLine(step.range.start.line, model.doGetLinesCount());
-    // Once the text is back, the step ends whatever an observer did.
+    // Once the text is back, the step ends whatever an observer did. Until
+    // then the record keeps it: an insertion that fails before the text is
+    // in leaves the step done, with its text.
     CFirstError failed;
     failed.run([&] {
-        model.doInsertText(std::move(step.text), step.range.start.line, step.range.start.column,
+        model.doInsertText(step.text, step.range.start.line, step.range.start.column,
                            step.columnFlag);
     });
     if (!m_heard)
         failed.rethrow();
-    step.text.clear();
+    std::wstring().swap(step.text); // the document holds it now
     if (!step.fill.isEmpty())
         deleteRange(model, step.fill, StreamText);
     failed.rethrow();
+}
+
+bool CTextChangeRecord::insertionStands(CCodeEditModel& model, const Step& step)
+{
+    const CTextRange& r = step.range;
+    const CPositionInText& at = step.at;
+    const unsigned count = model.doGetLinesCount();
+    if (r.start.line > count || r.end.line > count)
+        return false;
+    // The blanks that filled the line up to where the text went.
+    const unsigned filled = at.column > r.start.column ? at.column - r.start.column : 0;
+    if (filled > 0 && model.doGetText(at.line, r.start.column, at.line, at.column, StreamText) !=
+                          std::wstring(filled, L' '))
+        return false;
+    if (!(step.columnFlag & ColumnText) || step.text.find(L'\n') == std::wstring::npos)
+        return model.doGetText(at.line, at.column, r.end.line, r.end.column, StreamText) ==
+               step.text;
+    // A block: each row at the block's first column on its line, as the
+    // insertion put it there.
+    unsigned line = at.line;
+    for (std::size_t from = 0; from <= step.text.size(); ++line) {
+        const std::size_t end = std::min(step.text.find(L'\n', from), step.text.size());
+        const std::size_t length = end - from;
+        if (length > 0) {
+            if (line > count)
+                return false;
+            const std::wstring text = model.doGetLine(line);
+            const std::size_t column = model.doCharacter2character(at.line, at.column, line) - 1;
+            if (column > text.size() || text.compare(column, length, step.text, from, length) != 0)
+                return false;
+        }
+        from = end + 1;
+    }
+    return true;
 }
 
 void CTextChangeRecord::giveBack(CCodeEditModel& model, std::vector<TakenMarker>& taken,

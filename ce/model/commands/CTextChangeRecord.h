@@ -179,6 +179,8 @@ private:
     void moveTo(CCodeEditModel& model, std::size_t target, bool quietly);
     void apply(CCodeEditModel& model, Step& step);
     void unapply(CCodeEditModel& model, Step& step);
+    // The text an insertion put in still stands in its range.
+    static bool insertionStands(CCodeEditModel& model, const Step& step);
     void giveBack(CCodeEditModel& model, std::vector<TakenMarker>& taken, std::size_t step);
     void forgetTaken(std::size_t fromStep);
 
