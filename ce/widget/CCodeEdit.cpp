@@ -19,11 +19,14 @@
 #include "ce/widget/CCodeEditExecutor.h"
 #include "ce/widget/CCodeEditView.h"
 #include "ce/widget/CGoToDialog.h"
+#include "ce/widget/CTextViewer.h"
 #include "ce/widget/ICodeEditObserver.h"
 #include "cpp/ModulePaths.h"
 #include "res/KResourcePaths.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 
 #include <stdexcept>
 
@@ -58,6 +61,10 @@ struct CODEEDIT_HIDDEN CCodeEdit::Impl : public CCodeEditModelObserver, public C
     CCodeEditDefaultControler* boundControler = nullptr;
     // Stands in for a host's controler that went before the widget.
     CCodeEditNullControler ignoring;
+    // Set while an event goes on to the text area, whose parents (this
+    // widget among them) may hear of it again: it then takes its ordinary
+    // course here.
+    bool forwarding = false;
     CCodeEditExecutor executor;
     // Owned parts; they go in the order view, default controler, model.
     std::unique_ptr<CCodeEditModel> model;
@@ -132,6 +139,31 @@ CCodeEdit::~CCodeEdit()
 {
     if (d->boundControler && d->boundControler->getCodeEdit() == this)
         d->boundControler->setCodeEdit(nullptr);
+    // The view goes first, as it would with the private part, but at once:
+    // an event sent meanwhile finds no view to go on to.
+    d->view.reset();
+}
+
+bool CCodeEdit::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::InputMethodQuery:
+        if (d->forwarding || !d->view)
+            break;
+        {
+            const QScopedValueRollback<bool> forwarding(d->forwarding, true);
+            QCoreApplication::sendEvent(d->view->getTextViewer(), event);
+        }
+        // The text area's parents have heard of a key it left: not again.
+        event->accept();
+        return true;
+    default:
+        break;
+    }
+    return QFrame::event(event);
 }
 
 void CCodeEdit::controlerGone(ICodeEditControler* controler)

@@ -160,6 +160,11 @@ public:
     void setNotifier(cpp::KGenericNotifier& notifier);
     cpp::KGenericNotifier* getNotifier();
 
+protected:
+    // Key and input-method events sent to the widget itself go to its text
+    // area, as they would with the focus there.
+    bool event(QEvent* event) override;
+
 private:
     friend class CCodeEditDefaultControler;
     // A controler the widget uses is going: the widget then ignores what

@@ -26,13 +26,14 @@ public:
     CCodeEditKeys& operator=(const CCodeEditKeys&) = delete;
 
     void handle(QKeyEvent* event);
+    // Text typed by a key or committed by an input method.
+    void insertTyped(const QString& text);
     void setControler(ICodeEditControler* controler) { m_controler = controler; }
 
 private:
     void handleControlKey(int key, Qt::KeyboardModifiers modifiers);
     void handlePlainKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void move(int code, Qt::KeyboardModifiers modifiers);
-    void insertTyped(const QString& text);
 
     CCodeEditModel* m_model;
     ICodeEditControler* m_controler;

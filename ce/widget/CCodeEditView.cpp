@@ -32,6 +32,7 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -594,6 +595,14 @@ bool CCodeEditView::Impl::filterViewer(QEvent* event)
         return true;
     case QEvent::Drop:
         return drop(static_cast<QDropEvent*>(event));
+    case QEvent::InputMethod: {
+        // What an input method commits is typed text.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        if (!input->commitString().isEmpty())
+            keys->insertTyped(input->commitString());
+        input->accept();
+        return true;
+    }
     case QEvent::Resize:
         setScrollRanges(width, rows);
         model->getCursor().setPageSize(std::max(1u, visibleRows()));

@@ -4,9 +4,12 @@
 #include "ce/widget/CCodeEdit.h"
 #include "ce/widget/CCodeEditView.h"
 #include "ce/widget/CCoordinateConverter.h"
+#include "ce/text/TextConversions.h"
 #include "ce/widget/CTextViewer.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -94,6 +97,66 @@ TEST_F(Typing, ShiftSelectsStreamAndShiftAltAColumn)
     ASSERT_TRUE(model->doIsSelection());
     EXPECT_TRUE(model->doIsColumnMode());
     EXPECT_EQ(model->doGetText(1, 2, 3, 3, 1), L"b\nf\nj\n");
+}
+
+// A host's own GUI test sends keys to the widget itself, as to any Qt
+// widget (QTest::keyClicks(edit, ...)): they do what they do with the focus
+// in the text, Tab included, and its parents hear of none again.
+TEST_F(Typing, KeysSentToTheWidgetItselfDoWhatTheyDoInTheText)
+{
+    QWidget parent;
+    int heardByParent = 0;
+    struct KeyCounter : QObject
+    {
+        int* heard;
+        explicit KeyCounter(int* heard) : heard(heard) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+                ++*heard;
+            return false;
+        }
+    } counter(&heardByParent);
+    parent.installEventFilter(&counter);
+    ce::CCodeEdit other(&parent);
+    QWidget* const targets[] = {viewer, &other};
+    for (QWidget* target : targets) {
+        QTest::keyClicks(target, QStringLiteral("ab c"));
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Tab);
+        QTest::keyClicks(target, QStringLiteral("de"));
+        QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClick(target, Qt::Key_Up);
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClicks(target, QStringLiteral("f"));
+    }
+    EXPECT_EQ(L"ab c\n", text().substr(0, 5));
+    EXPECT_EQ(text(), other.getModel()->doGetAllText());
+    EXPECT_EQ(edit->getCurrentLine(), other.getCurrentLine());
+    EXPECT_EQ(edit->getCurrentCharacter(), other.getCurrentCharacter());
+    // A key press the text took, and a key release nobody takes, which the
+    // parent hears once.
+    heardByParent = 0;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, QStringLiteral("g"));
+    QApplication::sendEvent(&other, &press);
+    EXPECT_TRUE(press.isAccepted());
+    EXPECT_EQ(0, heardByParent);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_G, Qt::NoModifier, QStringLiteral("g"));
+    QApplication::sendEvent(&other, &release);
+    EXPECT_EQ(1, heardByParent);
+}
+
+// What an input method commits, sent to the widget, is typed text.
+TEST_F(Typing, AnInputMethodsCommittedTextSentToTheWidgetIsTyped)
+{
+    edit->insertText(QStringLiteral("ab"), 1, 1, 0);
+    edit->moveTextCursor(1, 2);
+    QInputMethodEvent input;
+    input.setCommitString(QStringLiteral("\u00e9"));
+    QApplication::sendEvent(edit.get(), &input);
+    EXPECT_EQ(text(), L"a" + ce::QString2wstring(QStringLiteral("\u00e9")) + L"b");
+    EXPECT_EQ(edit->getCurrentCharacter(), 3u);
 }
 
 TEST_F(Typing, ControlWSwitchesVirtualSpacesBothWays)

@@ -60,14 +60,12 @@ void checkHost()
     check(text == std::wstring(bytes.begin(), bytes.end()), "the file's text is shown");
     check(!window->isWindowModified(), "no modified mark after the load");
 
-    QWidget* keys = edit;
-    while (keys->focusProxy())
-        keys = keys->focusProxy();
-    press(keys, Qt::Key_X, QStringLiteral("x"));
+    // Keys sent to the widget, as a host's own GUI test sends them.
+    press(edit, Qt::Key_X, QStringLiteral("x"));
     check(window->isWindowModified(), "the modified mark while typing");
     check(!window->statusBar()->currentMessage().isEmpty(), "the command named in the status bar");
 
-    press(keys, Qt::Key_F9);
+    press(edit, Qt::Key_F9);
     check(window->statusBar()->currentMessage() == QStringLiteral("Breakpoint on line 1"),
           "the host controler's message, not \"" +
               window->statusBar()->currentMessage().toStdString() + "\"");
