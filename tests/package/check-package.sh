@@ -41,6 +41,13 @@ if grep -rnwE --include='*.h' 'setLazyMarking|holdNotifications|releaseNotificat
     exit 1
 fi
 
+# The stylesheet that an HTML export links is installed where the README
+# says it is.
+if [ ! -s "$prefix/share/vmr/vhdl.css" ] || ! grep -q 'share/vmr/vhdl.css' "$here/../../README.md"; then
+    echo "FAILED: share/vmr/vhdl.css is not installed, or the README does not say where it is" >&2
+    exit 1
+fi
+
 # ccache sees the same paths on every run when they are taken relative to
 # the work folder.
 cp -r "$here/host" "$work/host-src"

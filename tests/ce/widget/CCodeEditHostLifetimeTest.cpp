@@ -9,7 +9,9 @@
 #include "ce/markers/CMarkers.h"
 #include "ce/model/CCodeEditDefaultControler.h"
 #include "ce/model/CCodeEditModel.h"
+#include "ce/model/CCodeEditNullControler.h"
 #include "ce/widget/ICodeEditObserver.h"
+#include "ce/widget/IContextMenuProvider.h"
 #include "ce/widget/ceFindDialog.h"
 #include "cpp/KGenericNotifier.h"
 
@@ -130,4 +132,24 @@ TEST(CCodeEditHostLifetime, TheNotifierMayGoFirst)
     edit->getNotifier()->unsubscribe(1);
     edit->Redo();
     EXPECT_EQ(1, changes);
+}
+
+// A controler that implements the interface directly and a context-menu
+// provider have no tie to the widget; going just before it, as the window
+// goes, they are not called.
+TEST(CCodeEditHostLifetime, AnUntiedControlerAndMenuProviderMayGoJustBeforeTheWidget)
+{
+    struct Provider : ce::IContextMenuProvider
+    {
+        void showContextMenu(int, int) override {}
+    };
+    QMainWindow window;
+    ce::CCodeEditNullControler controler;
+    Provider provider;
+    auto* edit = new CCodeEdit(&window, &controler);
+    window.setCentralWidget(edit);
+    edit->setContextMenuProvider(&provider);
+    edit->getModel()->doInsertText(L"abc", 1, 1, 0);
+    window.show();
+    edit->setFocus();
 }

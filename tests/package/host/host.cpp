@@ -1,8 +1,9 @@
 // A host application built against the installed package, as a user of the
 // library writes one: the widget with a controler of its own that builds the
 // library's commands, an observer, the modified-state notification, markers,
-// and a VHDL file loaded with its highlighting. Every check that fails prints
-// what it expected; the exit code is the number of failures.
+// a VHDL file loaded with its highlighting, and an HTML export with the
+// package's stylesheet beside it. Every check that fails prints what it
+// expected; the exit code is the number of failures.
 //
 //   codeedit-host WORK_FOLDER
 #include "bsc/CCommand.h"
@@ -32,13 +33,17 @@
 #include "ce/widget/CCodeEdit.h"
 #include "ce/widget/ICodeEditObserver.h"
 #include "cpp/KGenericNotifier.h"
+#include "cpp/ModulePaths.h"
 #include "qtu/KMessageBoxEx.h"
+#include "res/KResourcePaths.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <boost/filesystem/operations.hpp>
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -244,6 +249,20 @@ int main(int argc, char** argv)
     check(!edit.isModified() && modifiedChanges == 2, "ModifiedFlagChanged announced by each save");
     check(edit.getModel()->getMarkers().find(ce::MARKER_BREAKPOINT, 3) != nullptr,
           "the breakpoint moved down with its line");
+
+    // An HTML export with the package's stylesheet beside it, as the README
+    // puts it there.
+    const std::string html = folder + "/final.html";
+    edit.save(html, 2);
+    const boost::filesystem::path css =
+        res::KResourcePaths(cpp::getInstallRootPath(), "vmr").getResourceDir() / "vhdl.css";
+    boost::filesystem::copy_file(css, boost::filesystem::path(html).parent_path() / "vhdl.css",
+                                 boost::filesystem::copy_options::overwrite_existing);
+    std::ifstream page(html);
+    const std::string pageText((std::istreambuf_iterator<char>(page)), {});
+    check(pageText.find("vhdl.css") != std::string::npos, "the export links vhdl.css");
+    check(boost::filesystem::file_size(folder + "/vhdl.css") > 0,
+          "the installed stylesheet is beside the export");
 
     HostMessageBox box(QStringLiteral("Host"), QStringLiteral("Save changes?"),
                        qtu::KMessageBoxEx::Question, qtu::KMessageBoxEx::Yes,
