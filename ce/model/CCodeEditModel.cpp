@@ -294,42 +294,56 @@ CTextCursor::Mode CCodeEditModel::doGetMode()
 CTextRange CCodeEditModel::doInsertText(std::wstring text, unsigned int line, unsigned int column,
                                         int mode)
 {
+    return d->insertText(text, line, column, mode);
+}
+
+CTextRange CCodeEditModelInternals::insertText(CCodeEditModel& model, const std::wstring& text,
+                                               unsigned line, unsigned column, int mode)
+{
+    return model.d->insertText(text, line, column, mode);
+}
+
+CTextRange CCodeEditModel::Impl::insertText(const std::wstring& given, unsigned line,
+                                            unsigned column, int mode)
+{
     if (line == 0 || column == 0) {
-        line = d->cursor->getLine();
-        column = d->cursor->getColumn();
+        line = cursor->getLine();
+        column = cursor->getColumn();
     }
-    const unsigned before = d->lineCount();
+    const unsigned before = lineCount();
     checkLine(line, before);
-    if (text.empty())
+    if (given.empty())
         return CTextRange(line, column, line, column);
 
-    if (text == L"\n" && d->autoIndentMode == AutoIndentKeep && line <= before) {
-        unsigned keep = d->document->findFirstNotBlankColumn(line);
+    std::wstring indented;
+    if (given == L"\n" && autoIndentMode == AutoIndentKeep && line <= before) {
+        unsigned keep = document->findFirstNotBlankColumn(line);
         keep = std::min(keep, column);
-        text += d->document->getLine(line).getText().substr(0, keep - 1);
+        indented = given + document->getLine(line).getText().substr(0, keep - 1);
     }
+    const std::wstring& text = indented.empty() ? given : indented;
 
-    const CTextRange range = d->document->insertText(text, line, column, mode);
+    const CTextRange range = document->insertText(text, line, column, mode);
 
     // Lines are added after the insertion line by a stream insertion, and
     // at the end of the text by a column insertion (or one just past it).
-    const unsigned added = d->lineCount() - before;
+    const unsigned added = lineCount() - before;
     const unsigned after = (mode & ColumnText) ? before : std::min(line, before);
     if (added > 0)
-        d->rows->insertRows(after, added);
+        rows->insertRows(after, added);
     // The rows of a stream insertion's new lines were measured as they came;
     // only the line it split changed besides.
     if (added > 0 && !(mode & ColumnText))
-        d->linesChanged(std::min(line, d->lineCount()), std::min(line, d->lineCount()));
+        linesChanged(std::min(line, lineCount()), std::min(line, lineCount()));
     else
-        d->linesChanged(std::min(line, d->lineCount()), std::max(range.end.line, line));
-    d->reportInserted(CPositionInText(line, column), range, text, mode);
+        linesChanged(std::min(line, lineCount()), std::max(range.end.line, line));
+    reportInserted(CPositionInText(line, column), range, text, mode);
     if (added > 0) {
         // Text inserted after a line's start leaves that line where it is.
-        d->markers->setLineStays((mode & ColumnText) || line > before || column > 1);
-        d->notifyNewLines(after, added);
+        markers->setLineStays((mode & ColumnText) || line > before || column > 1);
+        notifyNewLines(after, added);
     }
-    d->notifyDataChanged();
+    notifyDataChanged();
     return range;
 }
 

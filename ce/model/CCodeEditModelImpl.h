@@ -124,6 +124,9 @@ struct CODEEDIT_HIDDEN CCodeEditModel::Impl : public CCodeEditModelObserver
             [&](CCodeEditModelObserver* o) { o->notifyCursorPositionChanged(line, column); });
     }
 
+    // doInsertText, on a text the caller keeps.
+    CTextRange insertText(const std::wstring& text, unsigned line, unsigned column, int mode);
+
     unsigned lineCount() const { return document->getLinesCount(); }
     unsigned lineLength(unsigned line) const
     {

@@ -58,6 +58,12 @@ public:
     // a marker of that kind given back by an undo must not stand beside the
     // one the host showed since (or come back after the host hid it).
     static unsigned shownLineChanges(CCodeEditModel& model, const CMarkerType& type);
+
+    // What doInsertText does, on a text that stays the caller's: an undo
+    // puts a deleted text back and keeps it until it is in, without a copy
+    // (it may be a whole file's).
+    static CTextRange insertText(CCodeEditModel& model, const std::wstring& text, unsigned line,
+                                 unsigned column, int mode);
 };
 
 } // namespace ce

@@ -495,13 +495,15 @@ void CTextChangeRecord::unapply(CCodeEditModel& model, Step& step)
     }
     // Refused before anything changes.
     checkLine(step.range.start.line, model.doGetLinesCount());
+    if (stepHook())
+        stepHook()();
     // Once the text is back, the step ends whatever an observer did. Until
     // then the record keeps it: an insertion that fails before the text is
     // in leaves the step done, with its text.
     CFirstError failed;
     failed.run([&] {
-        model.doInsertText(step.text, step.range.start.line, step.range.start.column,
-                           step.columnFlag);
+        CCodeEditModelInternals::insertText(model, step.text, step.range.start.line,
+                                            step.range.start.column, step.columnFlag);
     });
     if (!m_heard)
         failed.rethrow();

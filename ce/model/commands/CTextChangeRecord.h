@@ -99,8 +99,9 @@ public:
     // Redo: every step again as it first ran, then the state after.
     void replay(CCodeEditModel& model);
 
-    // For tests: called after each change a run learns, so that a hook that
-    // throws makes the change fail there. Null removes it.
+    // For tests: called after each change a run learns, and as an undo puts
+    // a deleted text back (its line checked, the text not yet in), so that a
+    // hook that throws makes the change fail there. Null removes it.
     static void setStepHook(std::function<void()> hook);
 
     // While it lives, text goes in exactly as given: a line end gains no

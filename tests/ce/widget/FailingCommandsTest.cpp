@@ -67,15 +67,17 @@ std::ostream& operator<<(std::ostream& out, const State& s)
                << s.redo.size();
 }
 
-// Counts the steps that changes keep, and makes the chosen one fail (none
-// for 0); the hook goes with it.
+// Counts the steps that changes keep (and the deleted texts that an undo
+// puts back), and makes the chosen one fail (none for 0), or every one from
+// there on; the hook goes with it.
 class FailAtStep
 {
 public:
-    explicit FailAtStep(unsigned step) : m_step(step)
+    explicit FailAtStep(unsigned step, bool onward = false) : m_step(step)
     {
-        ce::CTextChangeRecord::setStepHook([this] {
-            if (++m_seen == m_step)
+        ce::CTextChangeRecord::setStepHook([this, onward] {
+            ++m_seen;
+            if (m_step != 0 && (m_seen == m_step || (onward && m_seen > m_step)))
                 throw std::runtime_error("injected failure");
         });
     }
@@ -365,6 +367,77 @@ TEST(FailingCommands, AnUndoOrRedoThatFailsAtAnyNotificationIsTakenBack)
                     EXPECT_EQ(before, State::of(edit));
                 });
         }
+    }
+}
+
+// An undo that fails as it puts a deleted text back (its line checked, the
+// text not yet in) is taken back and keeps the text: the next undo gives
+// it back whole.
+TEST(FailingCommands, AnUndoThatFailsBeforeADeletedTextIsBackKeepsTheText)
+{
+    unsigned allPoints = 0;
+    for (const FailureCase& c : failureCases) {
+        SCOPED_TRACE(c.name);
+        unsigned points = 0;
+        {
+            ce::CCodeEdit edit(nullptr);
+            ce::CCodeEditDefaultControler controler(&edit);
+            prepare(edit, c);
+            c.command(controler);
+            FailAtStep counting(0);
+            edit.Undo();
+            points = counting.seen();
+        }
+        allPoints += points;
+        for (unsigned point = 1; point <= points; ++point) {
+            SCOPED_TRACE("failing at " + std::to_string(point) + " of " + std::to_string(points));
+            ce::CCodeEdit edit(nullptr);
+            ce::CCodeEditDefaultControler controler(&edit);
+            prepare(edit, c);
+            const State start = State::of(edit);
+            c.command(controler);
+            const State done = State::of(edit);
+            {
+                FailAtStep failing(point);
+                EXPECT_THROW(edit.Undo(), std::runtime_error);
+            }
+            EXPECT_EQ(done, State::of(edit));
+            edit.Undo();
+            EXPECT_EQ(start.edit, State::of(edit).edit);
+            EXPECT_EQ(start.bookmarks, State::of(edit).bookmarks);
+            edit.Redo();
+            EXPECT_EQ(done.edit, State::of(edit).edit);
+        }
+    }
+    EXPECT_GT(allPoints, 0u);
+}
+
+// A command whose take-back stops part way leaves text that the history
+// does not know: the undo of the insertion before it finds other text in
+// its range and refuses, deleting nothing.
+TEST(FailingCommands, AnUndoRefusesToDeleteTextThatItDidNotInsert)
+{
+    ce::CCodeEdit edit(nullptr);
+    edittest::prepare(edit, L"abc", {1, 1});
+    edit.insertText(qs(L"XYZ"), 1, 1, 0);
+    {
+        // The replacement fails at its insertion, and its take-back as it
+        // puts "Z" back.
+        WarningCatcher warnings;
+        FailAtStep failing(2, true);
+        EXPECT_THROW(edit.replace(ce::CTextRange(1, 3, 1, 4), L"Q"), std::runtime_error);
+        EXPECT_EQ(1, warnings.from(QStringLiteral("CTextChangeRecord: ")).size());
+    }
+    ASSERT_EQ(L"XYabc", edittest::textOf(edit));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            edit.Undo();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ("Undo does not fit the text", e.what());
+        }
+        EXPECT_EQ(L"XYabc", edittest::textOf(edit));
+        EXPECT_TRUE(edit.UndoPossible());
     }
 }
 
