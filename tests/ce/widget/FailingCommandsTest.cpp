@@ -235,19 +235,28 @@ void prepare(ce::CCodeEdit& edit, const FailureCase& c)
     m.doSetVirtualSpaces(true);
 }
 
+// The points where the step hook is called while the case's command runs,
+// or while it is undone.
+unsigned hookCalls(const FailureCase& c, bool undo)
+{
+    ce::CCodeEdit edit(nullptr);
+    ce::CCodeEditDefaultControler controler(&edit);
+    prepare(edit, c);
+    if (undo)
+        c.command(controler);
+    FailAtStep counting(0);
+    if (undo)
+        edit.Undo();
+    else
+        c.command(controler);
+    return counting.seen();
+}
+
 TEST(FailingCommands, AFailureAtAnyStepLeavesEverythingAsBefore)
 {
     for (const FailureCase& c : failureCases) {
         SCOPED_TRACE(c.name);
-        unsigned steps = 0;
-        {
-            ce::CCodeEdit edit(nullptr);
-            ce::CCodeEditDefaultControler controler(&edit);
-            prepare(edit, c);
-            FailAtStep counting(0);
-            c.command(controler);
-            steps = counting.seen();
-        }
+        const unsigned steps = hookCalls(c, false);
         ASSERT_GE(steps, 1u);
         for (unsigned step = 1; step <= steps; ++step) {
             SCOPED_TRACE("failing at step " + std::to_string(step) + " of " +
@@ -378,16 +387,7 @@ TEST(FailingCommands, AnUndoThatFailsBeforeADeletedTextIsBackKeepsTheText)
     unsigned allPoints = 0;
     for (const FailureCase& c : failureCases) {
         SCOPED_TRACE(c.name);
-        unsigned points = 0;
-        {
-            ce::CCodeEdit edit(nullptr);
-            ce::CCodeEditDefaultControler controler(&edit);
-            prepare(edit, c);
-            c.command(controler);
-            FailAtStep counting(0);
-            edit.Undo();
-            points = counting.seen();
-        }
+        const unsigned points = hookCalls(c, true);
         allPoints += points;
         for (unsigned point = 1; point <= points; ++point) {
             SCOPED_TRACE("failing at " + std::to_string(point) + " of " + std::to_string(points));
