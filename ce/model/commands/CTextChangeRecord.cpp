@@ -8,6 +8,7 @@
 #include "qtu/EventGuard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 
@@ -63,6 +64,18 @@ bool clashes(CCodeEditModel& model, const CMarker& marker, unsigned shownLineCha
     if (type == MARKER_BOOKMARK || type == MARKER_BREAKPOINT)
         return markers.find(type, marker.getUnsigned(PROPERTY_LINE_NUMBER, 0)) != nullptr;
     return false;
+}
+
+// Whether a text in the document is the one an insertion recorded. A code
+// unit beyond 16 bits, which wide text is not meant to hold, may be kept
+// as '?': it matches either way.
+bool sameText(const wchar_t* stored, const wchar_t* recorded, std::size_t length)
+{
+    const auto unit = [](wchar_t c) { return static_cast<std::uint32_t>(c) > 0xFFFF ? L'?' : c; };
+    for (std::size_t i = 0; i < length; ++i)
+        if (unit(stored[i]) != unit(recorded[i]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -525,9 +538,12 @@ bool CTextChangeRecord::insertionStands(CCodeEditModel& model, const Step& step)
     if (filled > 0 && model.doGetText(at.line, r.start.column, at.line, at.column, StreamText) !=
                           std::wstring(filled, L' '))
         return false;
-    if (!(step.columnFlag & ColumnText) || step.text.find(L'\n') == std::wstring::npos)
-        return model.doGetText(at.line, at.column, r.end.line, r.end.column, StreamText) ==
-               step.text;
+    if (!(step.columnFlag & ColumnText) || step.text.find(L'\n') == std::wstring::npos) {
+        const std::wstring text =
+            model.doGetText(at.line, at.column, r.end.line, r.end.column, StreamText);
+        return text.size() == step.text.size() &&
+               sameText(text.data(), step.text.data(), text.size());
+    }
     // A block: each row at the block's first column on its line, as the
     // insertion put it there.
     unsigned line = at.line;
@@ -539,7 +555,8 @@ bool CTextChangeRecord::insertionStands(CCodeEditModel& model, const Step& step)
                 return false;
             const std::wstring text = model.doGetLine(line);
             const std::size_t column = model.doCharacter2character(at.line, at.column, line) - 1;
-            if (column > text.size() || text.compare(column, length, step.text, from, length) != 0)
+            if (column > text.size() || text.size() - column < length ||
+                !sameText(text.data() + column, step.text.data() + from, length))
                 return false;
         }
         from = end + 1;

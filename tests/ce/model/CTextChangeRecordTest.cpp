@@ -46,6 +46,10 @@ TEST(CTextChangeRecord, AnInsertionWhoseTextStandsIsUndone)
          [](CTextChangeRecord& r, CCodeEditModel& m) {
              r.insert(m, L"1\n2", 1, 4, ce::ColumnText);
          }},
+        {"a character beyond 16 bits", L"ab",
+         [](CTextChangeRecord& r, CCodeEditModel& m) {
+             r.insert(m, L"x\U0001F600y", 1, 2, ce::StreamText);
+         }},
         {"a block with a tab", L"\tab\n12345678",
          [](CTextChangeRecord& r, CCodeEditModel& m) {
              r.insert(m, L"X\nY", 1, 2, ce::ColumnText);
