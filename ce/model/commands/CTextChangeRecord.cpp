@@ -66,14 +66,13 @@ bool clashes(CCodeEditModel& model, const CMarker& marker, unsigned shownLineCha
     return false;
 }
 
-// Whether a text in the document is the one an insertion recorded. A code
-// unit beyond 16 bits, which wide text is not meant to hold, may be kept
-// as '?': it matches either way.
+// Whether a text in the document is the one an insertion recorded, as the
+// document keeps it: a character beyond 16 bits there is '?'
+// (keepCodeUnits).
 bool sameText(const wchar_t* stored, const wchar_t* recorded, std::size_t length)
 {
-    const auto unit = [](wchar_t c) { return static_cast<std::uint32_t>(c) > 0xFFFF ? L'?' : c; };
     for (std::size_t i = 0; i < length; ++i)
-        if (unit(stored[i]) != unit(recorded[i]))
+        if (stored[i] != (static_cast<std::uint32_t>(recorded[i]) > 0xFFFFu ? L'?' : recorded[i]))
             return false;
     return true;
 }

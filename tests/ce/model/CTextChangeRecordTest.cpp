@@ -46,9 +46,9 @@ TEST(CTextChangeRecord, AnInsertionWhoseTextStandsIsUndone)
          [](CTextChangeRecord& r, CCodeEditModel& m) {
              r.insert(m, L"1\n2", 1, 4, ce::ColumnText);
          }},
-        {"a character beyond 16 bits", L"ab",
+        {"characters beyond 16 bits", L"ab",
          [](CTextChangeRecord& r, CCodeEditModel& m) {
-             r.insert(m, L"x\U0001F600y", 1, 2, ce::StreamText);
+             r.insert(m, std::wstring(L"x\U0001F600y") + wchar_t(-5), 1, 2, ce::StreamText);
          }},
         {"a block with a tab", L"\tab\n12345678",
          [](CTextChangeRecord& r, CCodeEditModel& m) {
