@@ -3,6 +3,7 @@
 #include "ce/text/TextConversions.h"
 
 #include "LanguageTestSupport.h"
+#include "TclQuoting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -145,7 +147,9 @@ TEST(LanguageResources, StylesheetHasAClassForEveryRule)
 // line after a backslash, "#" words elsewhere, escaped and braced quotes,
 // quotes in the middle of a word, braced words holding
 // escaped braces and quotes, strings holding quoted words in brackets
-// (a bracket left open ends the string at the line's end), array indexes
+// (a closed bracket at a line's end leaves the string open; one left open
+// goes on over the next lines, one level deep), quotes that open no string
+// (doubled, after an operator), array indexes
 // holding array elements, options only at a word's start; VHDL character
 // literals, qualified expressions and bit-string literals; XML character
 // data, which stays plain (on a line of its own too), and tags and
@@ -180,6 +184,85 @@ TEST(LanguageResources, SamplesHighlightAsTheGoldenFilesSay)
             continue;
         }
         EXPECT_EQ(actual, readFile(goldenPath)) << sample.second;
+    }
+}
+
+// Tcl's quoting rules against the highlighting, script by script (real
+// lines, shortened): no character that is not a blank is coloured as a
+// string or a comment unless Tcl makes it one; where `exact`, every string
+// and comment character is coloured so, too. The shapes: a string line that
+// ends in a closed "[...]", a substitution still open at a string's line end
+// (in a quoted word of it, too; from a string's later line), quotes in the
+// middle of a word, and the strings of braced expressions.
+TEST(LanguageResources, TclStringsAndCommentsFollowTclQuotingRules)
+{
+    struct Script
+    {
+        const char* text;
+        bool exact;
+    };
+    const Script scripts[] = {
+        {"bind $w <Button-1> \"\n\t[cb _history_menu]\n\t\"\nset y 1", true},
+        {"set s \"\n[mc \"Gitk key bindings:\"]\n[mc \"<%s-Q>\tQuit\" $M1T]\n\"\nset y 1", true},
+        {"puts \"[a]\n[b]\nc\"\nset y 1", true},
+        {"puts \"a [b \"c;\\\nd\"] e\"\nset y 1", true},
+        {"append m \" = \\\"[string map [list \"\\n\" \"\\\\n\"] \\\n"
+         "        [string range $data $a $e]]\\\"\"\nset y 1",
+         true},
+        {"error_popup \"[mc \"Error reading commit topology;\\\n"
+         "        tag information will be incomplete.\"]\\n($err)\"\nset y 1",
+         true},
+        {"package ifneeded BWidget 1.9.16 \"\\\n    [list tclPkgSetup $dir BWidget 1.9.16 {\n"
+         "\t{arrow.tcl source {ArrowButton}}\n    }]\"\nset y 1",
+         true},
+        {"set x {1 {\"\"a\"\"} b}\nset y \"z\"", false},
+        {"test t {} -result {1 {error \"This is a test\"\"}}\nset y \"z\"", false},
+        {"set x a+\"b c\"\nset y 1", true},
+        {"lappend l {*}\"a b\" {*}$c\"d\"", true},
+        {"button .b -bg \\\n    #ececec -text \"Go\"", true},
+        {"if {$a eq \"x\"} {set y [expr {\"a\" < $b}]}", true},
+        {"puts \"$prefix[join $msg \"\\n$prefix\"]\" ;# joined", true},
+        {"set t \"a [list [b] \"c d\"] e\" ; set u 1", true},
+        {"puts \"[string map {\"} $x] y\"\nset y 2", true},
+        {"# the next line restarts using tclsh \\\nexec tclsh \"$0\" \"$@\"", true},
+        {"proc p {} {# one-line body; with a {braced} word}", true},
+        {"switch -- $ch {\n\t\"\\\\n\"  {return \\n}\n\t\"\\\\\\\"\" {return \"\\\"\"}\n}", true},
+    };
+    ModelLikeSettings model;
+    ASSERT_TRUE(model.setLanguage(languageFile("tcl")));
+    for (const Script& script : scripts) {
+        const std::wstring text = ce::string2wstring(script.text);
+        model.document.clear();
+        std::wstring highlighted; // one mark a character: s, c or .
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find(L'\n', at), text.size());
+            model.document.apptoLine(ce::CRichString(text.substr(at, end - at), &model.mainStyle));
+            at = end + 1;
+        }
+        for (unsigned n = 1; n <= model.document.getLinesCount(); ++n) {
+            model.document.highlightLine(n);
+            for (const ce::CRichString::Run& run : model.document.getLine(n).getStyles()) {
+                const std::wstring name = run.second->getName();
+                highlighted.append(run.first, name == L"string"    ? L's'
+                                              : name == L"comment" ? L'c'
+                                                                   : L'.');
+            }
+            if (n < model.document.getLinesCount())
+                highlighted += L'\n';
+        }
+        ASSERT_EQ(highlighted.size(), text.size()) << script.text;
+        std::wstring expected;
+        for (const testsupport::TclClass c : testsupport::TclQuoting::classify(text))
+            expected += c == testsupport::TclClass::String    ? L's'
+                        : c == testsupport::TclClass::Comment ? L'c'
+                                                              : L'.';
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (std::iswspace(text[i]))
+                highlighted[i] = expected[i] = text[i];
+            else if (!script.exact && highlighted[i] == L'.')
+                expected[i] = L'.';
+        }
+        EXPECT_EQ(ce::wstring2string(highlighted), ce::wstring2string(expected)) << script.text;
     }
 }
 
@@ -302,6 +385,15 @@ TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
         {"tcl", nullptr, "", "set a $b(1) ${c} 0x1F 3.5e2 -opt {\"} \\\"; ", ""},
         {"tcl", nullptr, "\"", "text $v [cmd \"x\"] ", ""},
         {"tcl", "\"", "", "text $v [cmd] ", ""},
+        {"tcl", nullptr, "puts \"", "[a \"b\" ", "\\"},
+        {"tcl", nullptr, "puts \"", "[a \"b\" ", "\"b\\"},
+        {"tcl", "puts \"a", "", "[a \"b\" ", "\\"},
+        {"tcl", "puts \"[a \\", "", "[b \"c\" ", ""},
+        {"tcl", "puts \"[a \"b\\", "", "x ", "\" [b]"},
+        {"tcl", "puts \"a", "", "[a] \"[\" ", ""},
+        {"tcl", nullptr, "puts \"", "[a {b \"c\" ", "\\"},
+        {"tcl", nullptr, "puts \"[a ", "{", "\\"},
+        {"tcl", nullptr, "puts \"[a ", "{{", "\\"},
         {"vhdl", nullptr, "", "x := unsigned'('0' & a) + T'(x, y) + c(''') ", ""},
         {"vhdl", nullptr, "", "\"abc\" 12UX\"F\" X\"0F\" 16#FF# 3.5e2 1_000 s'length ", ""},
         {"vhdl", nullptr, "-- ", "text 'a' \"b\" ", ""},
@@ -336,6 +428,11 @@ TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
         {"tcl", nullptr, "set x ", "${", ""},
         {"tcl", nullptr, "set x ", "$a(", ""},
         {"tcl", nullptr, "", "\"[", ""},
+        {"tcl", nullptr, "", "\"[\"", "\\"},
+        {"tcl", "\"", "", "[\"", ""},
+        {"tcl", "\"", "", "[", "\\"},
+        {"tcl", "\"[\\", "", "]", ""},
+        {"tcl", nullptr, "", "x \\", ""},
         {"tcl", nullptr, "", "[\"", ""},
         {"tcl", nullptr, "", "{\"\\{", ""},
         {"tcl", nullptr, "", "{\"", ""},

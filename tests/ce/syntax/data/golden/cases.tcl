@@ -36,3 +36,28 @@ set n $a($i(j)) ${x}
 test dotproduct-1.0" "dot-product - 2 components"
 # the next line restarts using tclsh \
 exec tclsh "$0" "$@"
+bind $w <Button-1> "
+	[cb _history_menu]
+	"
+set s "
+[mc "Gitk key bindings:"]
+[mc "<%s-Q>	Quit" $M1T]
+"
+set y 1
+append m " = \"[string map [list "\n" "\\n"] \
+        [string range $data $a $e]]\""
+error_popup "[mc "Error reading commit topology;\
+        tag information will be incomplete."]\n($err)"
+package ifneeded BWidget 1.9.16 "\
+    [list tclPkgSetup $dir BWidget 1.9.16 {
+	{arrow.tcl source {ArrowButton}}
+    }]"
+set x {1 {""a""} b}
+-result {1 {error "This is a test""}}
+set x a+"b c"
+if {$a eq "x"} {set y [expr {"a" < $b}]}
+switch -- $ch {
+	"\\["  {return \[}
+	"\\\"" {return "\""}
+}
+set y 1
