@@ -301,9 +301,11 @@ bool Search::run(int index, std::size_t pos, const Continuation* k)
             bool matched = false;
             if (n.kind == Kind::Ahead || pos >= m_backstop + n.width) {
                 const std::size_t at = n.kind == Kind::Ahead ? pos : pos - n.width;
-                const Node& body = node(n.body);
-                if (body.kind == Kind::Set && body.next < 0) {
-                    matched = at < m_length && inSet(body, m_text[at]);
+                const Node* body = n.body >= 0 ? &node(n.body) : nullptr;
+                if (!body) {
+                    matched = true; // nothing inside: it matches the empty text
+                } else if (body->kind == Kind::Set && body->next < 0) {
+                    matched = at < m_length && inSet(*body, m_text[at]);
                 } else {
                     ++m_depth;
                     matched = sub(n.body, at, end);

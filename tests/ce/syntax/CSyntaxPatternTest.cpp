@@ -283,3 +283,43 @@ TEST(SyntaxPattern, WhatTheMatcherDoesNotDoIsLeftToBoost)
         EXPECT_FALSE(p.getProgram()) << show(pattern);
     }
 }
+
+// A look-around with nothing inside (Boost takes all but (?=)): (?!) and
+// (?<!) never hold, (?<=) always; the matcher gives Boost's answer at every
+// column.
+TEST(SyntaxPattern, EmptyLookAroundsGiveBoostsAnswer)
+{
+    const struct
+    {
+        const wchar_t* pattern;
+        const wchar_t* text;
+        const char* expected; // from column 0
+    } cases[] = {
+        {L"(?!)x|y", L"x y xab", "2-3"},
+        {L"(?<=)x|y", L"x y xab", "0-1"},
+        {L"(?<!)x|y", L"x y xab", "2-3"},
+        {L"a(?!)|(?<!)b|c(?<=)", L"abc", "2-3"},
+        {L"(?:x(?!)|x)+y", L"xxy", "0-3"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring text = c.text;
+        const CSyntaxPattern::Line line(text.data(), text.size());
+        for (bool seesLine : {false, true}) {
+            const CSyntaxPattern pattern(c.pattern, false, seesLine, true);
+            ASSERT_TRUE(pattern.getProgram()) << show(c.pattern);
+            for (std::size_t from = 0; from <= text.size(); ++from) {
+                for (bool anchored : {false, true}) {
+                    std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
+                    const CSyntaxPattern::Result ours =
+                        pattern.search(line, from, anchored, s1, e1);
+                    const CSyntaxPattern::Result boost =
+                        pattern.searchByBoost(line, from, anchored, s2, e2);
+                    EXPECT_EQ(result(ours, s1, e1), result(boost, s2, e2))
+                        << show(c.pattern) << " from " << from << (anchored ? " anchored" : "");
+                    if (from == 0 && !anchored)
+                        EXPECT_EQ(result(ours, s1, e1), c.expected) << show(c.pattern);
+                }
+            }
+        }
+    }
+}
