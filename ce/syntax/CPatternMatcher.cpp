@@ -31,10 +31,11 @@ class Search
 {
 public:
     Search(const CPatternProgram& program, const wchar_t* text, std::size_t length,
-           std::size_t backstop, std::size_t from, bool notNull, bool anyStart)
+           std::size_t backstop, std::size_t from, bool notNull, bool anyStart,
+           std::size_t& budget)
         : m_program(program), m_nodes(program.nodes()), m_text(text), m_length(length),
           m_backstop(backstop), m_from(from), m_notNull(notNull), m_anyStart(anyStart),
-          m_startsAtFrom(anyStart && backstop == from), m_budget(4096 + 64 * (length - from))
+          m_startsAtFrom(anyStart && backstop == from), m_budget(budget)
     {
     }
 
@@ -87,7 +88,7 @@ private:
     const bool m_notNull;
     const bool m_anyStart;     // \G holds anywhere ...
     const bool m_startsAtFrom; // ... and so do the text's start and the word before it
-    std::size_t m_budget;
+    std::size_t& m_budget;
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     unsigned m_depth = 0;
@@ -95,13 +96,16 @@ private:
     bool m_gaveUp = false;
 };
 
-// Deep enough for every pattern of a language file; beyond it (a group
-// repeated round after round over a long line) Boost takes over.
-constexpr unsigned maxDepth = 400;
+// The nesting a search may reach: each round of a repeated group nests one
+// or two levels (a one-character alternative repeated gives strings of a
+// thousand characters), about 140 bytes of stack each in an optimised build
+// (about 1 KB under the address sanitizer). Beyond it the search gives up.
+constexpr unsigned maxDepth = 2000;
 
 bool Search::spend(std::size_t steps)
 {
     if (steps > m_budget) {
+        m_budget = 0;
         m_gaveUp = true;
         return false;
     }
@@ -238,10 +242,10 @@ bool Search::resume(const Continuation* k, std::size_t pos)
 // Matches the sequence from node `index` at `pos`, then what `k` asks.
 bool Search::run(int index, std::size_t pos, const Continuation* k)
 {
-    if (!spend(1) || m_depth >= maxDepth) {
-        m_gaveUp = true;
+    if (m_depth >= maxDepth)
+        m_budget = 0;
+    if (!spend(1))
         return false;
-    }
     for (;;) {
         if (index < 0)
             return resume(k, pos);
@@ -317,8 +321,12 @@ bool Search::run(int index, std::size_t pos, const Continuation* k)
             index = n.next;
             continue;
         }
-        case Kind::Repeat:
-            return repeat(index, pos, k);
+        case Kind::Repeat: {
+            ++m_depth;
+            const bool matched = repeat(index, pos, k);
+            --m_depth;
+            return matched;
+        }
         }
     }
 }
@@ -339,7 +347,7 @@ bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
         for (;;) {
             if (mayStart(n.next, pos + count) && run(n.next, pos + count, k))
                 return true;
-            if (m_gaveUp || count >= most || !set.contains(m_text[pos + count]))
+            if (m_gaveUp || count >= most || !set.contains(m_text[pos + count]) || !spend(1))
                 return false;
             ++count;
         }
@@ -448,11 +456,13 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
                                                 std::size_t length, std::size_t backstop,
                                                 std::size_t from, bool anchored, bool notNull,
                                                 bool anyStart, std::size_t& matchStart,
-                                                std::size_t& matchEnd)
+                                                std::size_t& matchEnd, std::size_t& budget)
 {
+    if (budget == 0)
+        return TooComplex;
     if (from > length)
         return None;
-    Search search(program, text, length, backstop, from, notNull, anyStart);
+    Search search(program, text, length, backstop, from, notNull, anyStart, budget);
     // A pattern whose every match begins where the search or the text does
     // has one column to try.
     const CPatternProgram::Gate& gate = program.gate();
@@ -475,7 +485,7 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
             return Found;
         }
         if (search.gaveUp())
-            return GaveUp;
+            return TooComplex;
     }
     return None;
 }
@@ -483,14 +493,17 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
 CPatternMatcher::Result CPatternMatcher::matchAt(const CPatternProgram& program,
                                                  const wchar_t* text, std::size_t length,
                                                  std::size_t backstop, std::size_t from,
-                                                 std::size_t p, bool notNull, std::size_t& matchEnd)
+                                                 std::size_t p, bool notNull, std::size_t& matchEnd,
+                                                 std::size_t& budget)
 {
-    Search search(program, text, length, backstop, from, notNull, false);
+    if (budget == 0)
+        return TooComplex;
+    Search search(program, text, length, backstop, from, notNull, false, budget);
     if (!search.mayBeginAt(p))
         return None;
     if (search.matchAt(p, matchEnd))
         return Found;
-    return search.gaveUp() ? GaveUp : None;
+    return search.gaveUp() ? TooComplex : None;
 }
 
 } // namespace ce

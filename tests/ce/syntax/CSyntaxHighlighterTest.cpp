@@ -239,6 +239,39 @@ TEST(SyntaxHighlighter, TooComplexExpressionAmongOthersLosesOnlyItsOwnHits)
     EXPECT_EQ(h.runs(1), L"num:1|main: |x:xxy|main: |str:\"s\"|main:");
 }
 
+// A rule has one budget for a line, shared by its trials at every column:
+// once it is spent the rule finds nothing more on that line, and the other
+// rules go on. Here each trial of the first rule reads on to the "c" and
+// fails, so the line would cost its length squared; the "ab" after it is
+// not found.
+TEST(SyntaxHighlighter, ARuleHasOneBudgetForALine)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"a[^bc]*b", false);
+    h.highlighter.addMatch(L"kw", L"c", false);
+    const std::wstring as(3000, L'a');
+    EXPECT_EQ(h.line(as + L"cab"), -1);
+    EXPECT_EQ(h.runs(1), L"main:" + as + L"|kw:c|main:ab");
+    // On a line of its own the budget is fresh.
+    EXPECT_EQ(h.line(L"cab"), -1);
+    EXPECT_EQ(h.runs(1), L"kw:c|x:ab|main:");
+}
+
+// A pattern the matcher takes is searched by the matcher alone: where its
+// budget is spent, Boost does not search the line again (with a larger
+// bound of its own, it would find the "xxy").
+TEST(SyntaxHighlighter, WhereTheMatcherGivesUpBoostDoesNotSearchAgain)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"(x+x+)+y", false);
+    const std::wstring text = std::wstring(12, L'x') + L"zxxy";
+    boost::wsmatch m;
+    ASSERT_TRUE(boost::regex_search(text, m, boost::wregex(L"(x+x+)+y")));
+    EXPECT_EQ(m[0].first - text.begin(), 13);
+    EXPECT_EQ(h.line(text), -1);
+    EXPECT_EQ(h.runs(1), L"main:" + text);
+}
+
 TEST(SyntaxHighlighter, BadExpressionAddsNoRule)
 {
     Highlighting h;

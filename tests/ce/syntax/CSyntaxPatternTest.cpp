@@ -196,15 +196,18 @@ std::string show(const std::wstring& text)
 
 std::string result(CSyntaxPattern::Result r, std::size_t start, std::size_t end)
 {
-    if (r == CSyntaxPattern::Found)
+    if (r == CPatternMatcher::Found)
         return std::to_string(start) + "-" + std::to_string(end);
-    return r == CSyntaxPattern::None ? "none" : "too complex";
+    return r == CPatternMatcher::None ? "none" : "too complex";
 }
 
 // Every search from every column (a few on long lines), anchored or not,
-// finds what Boost finds; and where a search from any later column finds
-// something, the test of whether a region may start there says so.
-void compareOnLines(const PatternCase& c, const std::vector<std::wstring>& lines)
+// finds what Boost finds, where neither gives up (those where only the
+// matcher does are counted in gaveUp); and where a search from any later
+// column finds something, the test of whether a region may start there
+// says so.
+void compareOnLines(const PatternCase& c, const std::vector<std::wstring>& lines,
+                    std::size_t& gaveUp)
 {
     const CSyntaxPattern& pattern = *c.pattern;
     for (const std::wstring& text : lines) {
@@ -218,17 +221,23 @@ void compareOnLines(const PatternCase& c, const std::vector<std::wstring>& lines
                 std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
                 const CSyntaxPattern::Result boost =
                     pattern.searchByBoost(line, from, anchored, s2, e2);
-                if (boost == CSyntaxPattern::TooComplex)
+                if (boost == CPatternMatcher::TooComplex)
                     continue; // Boost's bound: the matcher may answer
-                const CSyntaxPattern::Result ours = pattern.search(line, from, anchored, s1, e1);
+                std::size_t budget = CSyntaxPattern::lineBudget(line);
+                const CSyntaxPattern::Result ours =
+                    pattern.search(line, from, anchored, s1, e1, budget);
+                if (ours == CPatternMatcher::TooComplex) {
+                    ++gaveUp;
+                    continue;
+                }
                 ASSERT_EQ(result(ours, s1, e1), result(boost, s2, e2))
                     << c.origin << ": " << show(pattern.getPattern()) << " on \"" << show(text)
                     << "\" from " << from << (anchored ? " anchored" : "");
-                if (!anchored && boost == CSyntaxPattern::Found)
+                if (!anchored && boost == CPatternMatcher::Found)
                     foundLater = true;
             }
             if (step == 1 && foundLater) {
-                ASSERT_NE(pattern.searchFromAnyStart(line, from), CSyntaxPattern::None)
+                ASSERT_NE(pattern.searchFromAnyStart(line, from), CPatternMatcher::None)
                     << c.origin << ": " << show(pattern.getPattern()) << " on \"" << show(text)
                     << "\" from " << from;
             }
@@ -244,15 +253,18 @@ TEST(SyntaxPattern, TheMatcherFindsWhatBoostFindsForEveryPatternOfTheLanguageFil
     ASSERT_GT(cases.size(), 40u);
     const std::vector<std::wstring> lines = generatedLines();
     std::map<std::string, std::vector<std::string>> leftToBoost;
+    std::size_t gaveUp = 0;
     for (const PatternCase& c : cases) {
         if (!c.pattern->getProgram()) {
             leftToBoost[c.origin].push_back(show(c.pattern->getPattern()));
             continue;
         }
-        compareOnLines(c, lines);
+        compareOnLines(c, lines, gaveUp);
         if (HasFatalFailure())
             return;
     }
+    // Within one line's budget, these patterns never give up on these lines.
+    EXPECT_EQ(gaveUp, 0u);
     // What Boost searches alone, for the record.
     for (const auto& file : leftToBoost)
         for (const std::string& pattern : file.second)
@@ -266,7 +278,8 @@ TEST(SyntaxPattern, TheMatcherFindsWhatBoostFindsForEveryConstructItDoes)
         PatternCase c{"crafted", std::make_unique<CSyntaxPattern>(p.pattern, p.ignoreCase,
                                                                   p.seesLine, p.notNull)};
         ASSERT_TRUE(c.pattern->getProgram()) << show(p.pattern);
-        compareOnLines(c, lines);
+        std::size_t gaveUp = 0; // hostile lines: where Boost's larger bound still answers
+        compareOnLines(c, lines, gaveUp);
         if (HasFatalFailure())
             return;
     }
@@ -310,14 +323,16 @@ TEST(SyntaxPattern, EmptyLookAroundsGiveBoostsAnswer)
             for (std::size_t from = 0; from <= text.size(); ++from) {
                 for (bool anchored : {false, true}) {
                     std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
+                    std::size_t budget = CSyntaxPattern::lineBudget(line);
                     const CSyntaxPattern::Result ours =
-                        pattern.search(line, from, anchored, s1, e1);
+                        pattern.search(line, from, anchored, s1, e1, budget);
                     const CSyntaxPattern::Result boost =
                         pattern.searchByBoost(line, from, anchored, s2, e2);
                     EXPECT_EQ(result(ours, s1, e1), result(boost, s2, e2))
                         << show(c.pattern) << " from " << from << (anchored ? " anchored" : "");
-                    if (from == 0 && !anchored)
+                    if (from == 0 && !anchored) {
                         EXPECT_EQ(result(ours, s1, e1), c.expected) << show(c.pattern);
+                    }
                 }
             }
         }
