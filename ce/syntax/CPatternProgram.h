@@ -174,6 +174,7 @@ private:
     bool nullable(int node) const;
     bool sequenceNullable(int first) const;
     bool addFirsts(int first, Firsts& firsts) const;
+    void chain(int first, std::vector<bool>& chained);
     bool gateOf(int first, Gate& gate) const;
     bool requiredOf(int first, Firsts& required) const;
     int flatten(int first);

@@ -22,6 +22,7 @@
 #include <sstream>
 
 using testsupport::ModelLikeSettings;
+using testsupport::threadSeconds;
 
 namespace {
 
@@ -42,15 +43,6 @@ std::vector<std::string> readLines(const std::string& path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// The calling thread's processor time: a busy machine that lets the thread
-// wait does not count.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 std::string languageFile(const std::string& language)

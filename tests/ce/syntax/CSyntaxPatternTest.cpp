@@ -338,3 +338,30 @@ TEST(SyntaxPattern, EmptyLookAroundsGiveBoostsAnswer)
         }
     }
 }
+
+// Building a pattern's program costs time linear in the pattern: a run of
+// optional atoms, each of which lets a match begin with what follows it,
+// costs per atom at 40,000 what it costs at 5,000 (a cost that grows with
+// the run's length squared grows 8 times), in processor time, the best of
+// three.
+TEST(SyntaxPattern, BuildingAProgramCostsTimeLinearInThePattern)
+{
+    std::vector<double> perAtom;
+    for (const std::size_t atoms : {5000, 40000}) {
+        std::wstring pattern;
+        for (std::size_t i = 0; i < atoms; ++i)
+            pattern += L"a?";
+        pattern += L"b";
+        double best = 0;
+        for (int run = 0; run < 3; ++run) {
+            const double start = testsupport::threadSeconds();
+            const CSyntaxPattern built(pattern, false, false, true);
+            const double cost = (testsupport::threadSeconds() - start) / static_cast<double>(atoms);
+            ASSERT_TRUE(built.getProgram());
+            best = run == 0 ? cost : std::min(best, cost);
+        }
+        perAtom.push_back(best);
+    }
+    EXPECT_LE(perAtom.back(), 3 * perAtom.front())
+        << "per atom: " << perAtom.front() * 1e9 << " ns, then " << perAtom.back() * 1e9 << " ns";
+}
