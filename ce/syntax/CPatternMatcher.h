@@ -48,7 +48,8 @@ public:
     // search (or, where backstop == from, the text) starts passes both ways
     // it could: a match found then is one that some search from a column
     // at or after `from` may find, and where none is found no such search
-    // finds one (for a program without negated look-arounds). Its work is
+    // finds one (for a program that does not commit, see
+    // CPatternProgram::commits). Its work is
     // drawn from `budget`.
     static Result search(const CPatternProgram& program, const wchar_t* text, std::size_t length,
                          std::size_t backstop, std::size_t from, bool anchored, bool notNull,

@@ -677,10 +677,11 @@ bool CPatternProgram::mayBeginWith(wchar_t c) const
     return false;
 }
 
-bool CPatternProgram::hasNegatedLookAround() const
+bool CPatternProgram::commits() const
 {
     for (const Node& n : m_nodes)
-        if ((n.kind == Kind::Ahead || n.kind == Kind::Behind) && n.negated)
+        if (((n.kind == Kind::Ahead || n.kind == Kind::Behind) && n.negated) ||
+            n.kind == Kind::Atomic || (n.kind == Kind::Repeat && n.greed == Greed::Possessive))
             return true;
     return false;
 }

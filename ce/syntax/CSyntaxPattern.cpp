@@ -82,7 +82,7 @@ CSyntaxPattern::Result CSyntaxPattern::matchAt(const Line& line, std::size_t fro
 
 CSyntaxPattern::Result CSyntaxPattern::searchFromAnyStart(const Line& line, std::size_t from) const
 {
-    if (!m_program || m_program->hasNegatedLookAround())
+    if (!m_program || m_program->commits())
         return CPatternMatcher::TooComplex;
     if (!m_program->mayMatchIn(line.text(), from, line.length()))
         return CPatternMatcher::None;

@@ -179,6 +179,25 @@ TEST(SyntaxHighlighter, StateOnlyModeRunsEveryRule)
     EXPECT_EQ(h.runs(1), L"str:\"/*\"|main: x");
 }
 
+// The state-only pass skips a line where no region start can match from
+// any column, judged by one search in which each test of where a search
+// starts passes both ways. A start that commits to one way (an atomic
+// group, a possessive repeat) could then miss a match, so it is not judged
+// so: the line's state is the same whether or not the line before it was
+// shown first. After "z", a search from column 1 sees no \B there.
+TEST(SyntaxHighlighter, StateOnlyPassAgreesForRegionStartsThatCommit)
+{
+    for (const wchar_t* start : {L"(?>\\B|a)\\W", L"(?:\\Ba-|a)++-"}) {
+        Highlighting h;
+        h.highlighter.addMatch(L"kw", L"z", false);
+        h.highlighter.addRegion(L"com", start, L"QQQ", false, L"");
+        EXPECT_EQ(h.line(L"za-"), 1) << ce::wstring2string(start); // also state only
+        h.setLines({L"za-", L"next"});
+        h.document.highlightLine(2); // walks back over line 1, state only
+        EXPECT_EQ(h.runs(2), L"com:next") << ce::wstring2string(start);
+    }
+}
+
 TEST(SyntaxHighlighter, EmptyMatchesMakeProgress)
 {
     Highlighting h;
