@@ -291,6 +291,20 @@ TEST(SyntaxHighlighter, WhereTheMatcherGivesUpBoostDoesNotSearchAgain)
     EXPECT_EQ(h.runs(1), L"main:" + text);
 }
 
+// A rule has one answer, the matcher's, with Perl's semantics, on a short
+// line and on a long one: Boost would begin the match at the last "a",
+// and it took over where the matcher once gave up on a long line.
+TEST(SyntaxHighlighter, ARuleHasOneAnswerWhateverItsLine)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"(?:a(?:xy)*)+\\>", false);
+    for (const std::size_t count : {3, 600}) {
+        const std::wstring as(count, L'a');
+        EXPECT_EQ(h.line(as + L" c"), -1);
+        EXPECT_EQ(h.runs(1), L"x:" + as + L"|main: c") << count;
+    }
+}
+
 TEST(SyntaxHighlighter, BadExpressionAddsNoRule)
 {
     Highlighting h;

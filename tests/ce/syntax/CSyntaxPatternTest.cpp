@@ -365,3 +365,36 @@ TEST(SyntaxPattern, BuildingAProgramCostsTimeLinearInThePattern)
     EXPECT_LE(perAtom.back(), 3 * perAtom.front())
         << "per atom: " << perAtom.front() * 1e9 << " ns, then " << perAtom.back() * 1e9 << " ns";
 }
+
+// Where Boost's answer is not Perl's, the matcher gives Perl's, whatever the
+// line's length: each pattern has one answer. Boost's deviations known so
+// far, with what each engine finds from column 0.
+TEST(SyntaxPattern, TheMatcherKeepsPerlsAnswerWhereBoostDeviates)
+{
+    const struct
+    {
+        const wchar_t* pattern;
+        std::wstring text;
+        const char* perl;
+        const char* boost;
+    } cases[] = {
+        // a lazy bounded repeat that Boost lets begin later
+        {L"[^a]{0,2}?\\s", L"b\xFFC9\"\n", "1-4", "2-4"},
+        {L"[a-z]{1,3}?(?=\\()", L"abcd(", "1-4", "3-4"},
+        // a repeated group around a repeated group, before a word end
+        {L"(?:a(?:xy)*)+\\>", L"aaa c", "0-3", "2-3"},
+    };
+    for (const auto& c : cases) {
+        const CSyntaxPattern pattern(c.pattern, false, false, false);
+        ASSERT_TRUE(pattern.getProgram()) << show(c.pattern);
+        for (const std::wstring& text : {c.text, std::wstring(5000, L' ') + c.text}) {
+            const std::size_t from = text.size() - c.text.size();
+            const CSyntaxPattern::Line line(text.data(), text.size());
+            std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0, budget = CSyntaxPattern::lineBudget(line);
+            const CSyntaxPattern::Result ours = pattern.search(line, from, false, s1, e1, budget);
+            const CSyntaxPattern::Result boost = pattern.searchByBoost(line, from, false, s2, e2);
+            EXPECT_EQ(result(ours, s1 - from, e1 - from), c.perl) << show(c.pattern);
+            EXPECT_EQ(result(boost, s2 - from, e2 - from), c.boost) << show(c.pattern);
+        }
+    }
+}
