@@ -35,9 +35,14 @@ public:
            std::size_t& budget)
         : m_program(program), m_nodes(program.nodes()), m_text(text), m_length(length),
           m_backstop(backstop), m_from(from), m_notNull(notNull), m_anyStart(anyStart),
-          m_startsAtFrom(anyStart && backstop == from), m_budget(budget)
+          m_startsAtFrom(anyStart && backstop == from), m_budget(budget), m_left(budget),
+          m_stackBase(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)))
     {
     }
+    // The budget goes back to the caller as what is left of it.
+    ~Search() { m_left = m_budget; }
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
 
     bool mayBeginAt(std::size_t p) const;
     bool matchAt(std::size_t p, std::size_t& end);
@@ -88,7 +93,9 @@ private:
     const bool m_notNull;
     const bool m_anyStart;     // \G holds anywhere ...
     const bool m_startsAtFrom; // ... and so do the text's start and the word before it
-    std::size_t& m_budget;
+    std::size_t m_budget;
+    std::size_t& m_left;
+    const std::uintptr_t m_stackBase; // the stack grows down from here
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     unsigned m_depth = 0;
@@ -101,6 +108,15 @@ private:
 // thousand characters), about 140 bytes of stack each in an optimised build
 // (about 1 KB under the address sanitizer). Beyond it the search gives up.
 constexpr unsigned maxDepth = 2000;
+// What follows a repeat is matched inside it too, without a level of its
+// own (counting them costs the line scan some 5 %): a run of repeats nests
+// as deep as it is long. The stack a search may take bounds that; it is
+// beyond what maxDepth allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uintptr_t maxStack = 6 << 20;
+#else
+constexpr std::uintptr_t maxStack = 1 << 20;
+#endif
 
 bool Search::spend(std::size_t steps)
 {
@@ -242,7 +258,8 @@ bool Search::resume(const Continuation* k, std::size_t pos)
 // Matches the sequence from node `index` at `pos`, then what `k` asks.
 bool Search::run(int index, std::size_t pos, const Continuation* k)
 {
-    if (m_depth >= maxDepth)
+    if (m_depth >= maxDepth ||
+        m_stackBase - reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) > maxStack)
         m_budget = 0;
     if (!spend(1))
         return false;
@@ -321,12 +338,8 @@ bool Search::run(int index, std::size_t pos, const Continuation* k)
             index = n.next;
             continue;
         }
-        case Kind::Repeat: {
-            ++m_depth;
-            const bool matched = repeat(index, pos, k);
-            --m_depth;
-            return matched;
-        }
+        case Kind::Repeat:
+            return repeat(index, pos, k);
         }
     }
 }

@@ -359,6 +359,15 @@ TEST(SyntaxPattern, BuildingAProgramCostsTimeLinearInThePattern)
             const double cost = (testsupport::threadSeconds() - start) / static_cast<double>(atoms);
             ASSERT_TRUE(built.getProgram());
             best = run == 0 ? cost : std::min(best, cost);
+            if (run == 0) {
+                // Searched over a line of "a", each atom nests the rest:
+                // the search gives up before the stack runs out.
+                const std::wstring text(atoms, L'a');
+                const CSyntaxPattern::Line line(text.data(), text.size());
+                std::size_t start = 0, end = 0, budget = CSyntaxPattern::lineBudget(line);
+                EXPECT_EQ(built.search(line, 0, false, start, end, budget),
+                          CPatternMatcher::TooComplex);
+            }
         }
         perAtom.push_back(best);
     }
