@@ -15,14 +15,15 @@
 //   one per line keeps a line's work linear in its length whatever its
 //   rules. Once a pattern's budget is spent it finds nothing more on that
 //   line (TooComplex), as a search Boost gives up has no hit.
-// - per call: the nesting of groups and repeat rounds, maxDepth in the
-//   source, since the matcher recurses on the stack; a search that would
-//   nest deeper gives up and spends the budget. A search handed a fresh
-//   budget (a rule's own search, a region end asked alone) is bounded by its
-//   own text's length.
+// - per call: the nesting of groups and repeat rounds (maxDepth in the
+//   source) and the stack a search takes (maxStack), since the matcher
+//   recurses on the stack; a search that would go deeper gives up and
+//   spends the budget. A search handed a fresh budget (a rule's own search,
+//   a region end asked alone) is bounded by its own text's length.
 // Boost, which searches only patterns without a program, draws on the same
-// budget (CSyntaxPattern::search); its own limit on states per search is in
-// ce/text/CWideRegexTraits.h.
+// budget, one step a character from a search's first column to the line's
+// end (CSyntaxPattern::search); within one search only its own limit on
+// states holds (ce/text/CWideRegexTraits.h), which is not linear in a line.
 #pragma once
 
 #include <cstddef>
