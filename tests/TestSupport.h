@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 namespace testsupport {
@@ -21,6 +22,16 @@ inline std::string dataPath(const std::string& relative)
 inline std::string resourceDir()
 {
     return CODEEDIT_RESOURCE_DIR;
+}
+
+// The calling thread's processor time: a busy machine that lets the thread
+// wait does not count. For tests of how a cost grows, never of how long
+// something takes.
+inline double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // The suite's own fixed-pitch font, loaded from its file: what a test sees

@@ -31,12 +31,18 @@ class Search
 {
 public:
     Search(const CPatternProgram& program, const wchar_t* text, std::size_t length,
-           std::size_t backstop, std::size_t from, bool notNull, bool anyStart)
+           std::size_t backstop, std::size_t from, bool notNull, bool anyStart,
+           std::size_t& budget)
         : m_program(program), m_nodes(program.nodes()), m_text(text), m_length(length),
           m_backstop(backstop), m_from(from), m_notNull(notNull), m_anyStart(anyStart),
-          m_startsAtFrom(anyStart && backstop == from), m_budget(4096 + 64 * (length - from))
+          m_startsAtFrom(anyStart && backstop == from), m_budget(budget), m_left(budget),
+          m_stackBase(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)))
     {
     }
+    // The budget goes back to the caller as what is left of it.
+    ~Search() { m_left = m_budget; }
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
 
     bool mayBeginAt(std::size_t p) const;
     bool matchAt(std::size_t p, std::size_t& end);
@@ -88,6 +94,8 @@ private:
     const bool m_anyStart;     // \G holds anywhere ...
     const bool m_startsAtFrom; // ... and so do the text's start and the word before it
     std::size_t m_budget;
+    std::size_t& m_left;
+    const std::uintptr_t m_stackBase; // the stack grows down from here
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     unsigned m_depth = 0;
@@ -95,13 +103,25 @@ private:
     bool m_gaveUp = false;
 };
 
-// Deep enough for every pattern of a language file; beyond it (a group
-// repeated round after round over a long line) Boost takes over.
-constexpr unsigned maxDepth = 400;
+// The nesting a search may reach: each round of a repeated group nests one
+// or two levels (a one-character alternative repeated gives strings of a
+// thousand characters), about 140 bytes of stack each in an optimised build
+// (about 1 KB under the address sanitizer). Beyond it the search gives up.
+constexpr unsigned maxDepth = 2000;
+// What follows a repeat is matched inside it too, without a level of its
+// own (counting them costs the line scan some 5 %): a run of repeats nests
+// as deep as it is long. The stack a search may take bounds that; it is
+// beyond what maxDepth allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uintptr_t maxStack = 6 << 20;
+#else
+constexpr std::uintptr_t maxStack = 1 << 20;
+#endif
 
 bool Search::spend(std::size_t steps)
 {
     if (steps > m_budget) {
+        m_budget = 0;
         m_gaveUp = true;
         return false;
     }
@@ -238,10 +258,11 @@ bool Search::resume(const Continuation* k, std::size_t pos)
 // Matches the sequence from node `index` at `pos`, then what `k` asks.
 bool Search::run(int index, std::size_t pos, const Continuation* k)
 {
-    if (!spend(1) || m_depth >= maxDepth) {
-        m_gaveUp = true;
+    if (m_depth >= maxDepth ||
+        m_stackBase - reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) > maxStack)
+        m_budget = 0;
+    if (!spend(1))
         return false;
-    }
     for (;;) {
         if (index < 0)
             return resume(k, pos);
@@ -301,9 +322,11 @@ bool Search::run(int index, std::size_t pos, const Continuation* k)
             bool matched = false;
             if (n.kind == Kind::Ahead || pos >= m_backstop + n.width) {
                 const std::size_t at = n.kind == Kind::Ahead ? pos : pos - n.width;
-                const Node& body = node(n.body);
-                if (body.kind == Kind::Set && body.next < 0) {
-                    matched = at < m_length && inSet(body, m_text[at]);
+                const Node* body = n.body >= 0 ? &node(n.body) : nullptr;
+                if (!body) {
+                    matched = true; // nothing inside: it matches the empty text
+                } else if (body->kind == Kind::Set && body->next < 0) {
+                    matched = at < m_length && inSet(*body, m_text[at]);
                 } else {
                     ++m_depth;
                     matched = sub(n.body, at, end);
@@ -337,7 +360,7 @@ bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
         for (;;) {
             if (mayStart(n.next, pos + count) && run(n.next, pos + count, k))
                 return true;
-            if (m_gaveUp || count >= most || !set.contains(m_text[pos + count]))
+            if (m_gaveUp || count >= most || !set.contains(m_text[pos + count]) || !spend(1))
                 return false;
             ++count;
         }
@@ -446,11 +469,13 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
                                                 std::size_t length, std::size_t backstop,
                                                 std::size_t from, bool anchored, bool notNull,
                                                 bool anyStart, std::size_t& matchStart,
-                                                std::size_t& matchEnd)
+                                                std::size_t& matchEnd, std::size_t& budget)
 {
+    if (budget == 0)
+        return TooComplex;
     if (from > length)
         return None;
-    Search search(program, text, length, backstop, from, notNull, anyStart);
+    Search search(program, text, length, backstop, from, notNull, anyStart, budget);
     // A pattern whose every match begins where the search or the text does
     // has one column to try.
     const CPatternProgram::Gate& gate = program.gate();
@@ -473,7 +498,7 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
             return Found;
         }
         if (search.gaveUp())
-            return GaveUp;
+            return TooComplex;
     }
     return None;
 }
@@ -481,14 +506,17 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
 CPatternMatcher::Result CPatternMatcher::matchAt(const CPatternProgram& program,
                                                  const wchar_t* text, std::size_t length,
                                                  std::size_t backstop, std::size_t from,
-                                                 std::size_t p, bool notNull, std::size_t& matchEnd)
+                                                 std::size_t p, bool notNull, std::size_t& matchEnd,
+                                                 std::size_t& budget)
 {
-    Search search(program, text, length, backstop, from, notNull, false);
+    if (budget == 0)
+        return TooComplex;
+    Search search(program, text, length, backstop, from, notNull, false, budget);
     if (!search.mayBeginAt(p))
         return None;
     if (search.matchAt(p, matchEnd))
         return Found;
-    return search.gaveUp() ? GaveUp : None;
+    return search.gaveUp() ? TooComplex : None;
 }
 
 } // namespace ce

@@ -1,8 +1,29 @@
-// Searches a line with a pattern's program (CPatternProgram) as Boost's Perl
-// matcher does: the leftmost column at which a match begins, and there the
+// Searches a line with a pattern's program (CPatternProgram) with Perl's
+// semantics: the leftmost column at which a match begins, and there the
 // first match in the order the pattern's alternatives, quantifiers and
-// groups give (backtracking, as Perl). It gives up where its work passes a
-// bound linear in the text searched; the caller then asks Boost.
+// groups give (backtracking, as Perl). Where Boost's Perl matcher answers
+// otherwise, this one keeps Perl's answer (the pattern tests name those
+// cases).
+//
+// Work bounds. The work of a search is counted in steps (a node tried, a
+// character a repeat of one set reads), drawn from a budget the caller
+// hands in:
+// - per line: the highlighter gives each pattern one budget for a line,
+//   lineBudget(its length), that every search of that pattern on that line
+//   draws on. The line scan tries a rule at every column where it may begin,
+//   so a budget per search would let a line cost its length times itself;
+//   one per line keeps a line's work linear in its length whatever its
+//   rules. Once a pattern's budget is spent it finds nothing more on that
+//   line (TooComplex), as a search Boost gives up has no hit.
+// - per call: the nesting of groups and repeat rounds (maxDepth in the
+//   source) and the stack a search takes (maxStack), since the matcher
+//   recurses on the stack; a search that would go deeper gives up and
+//   spends the budget. A search handed a fresh budget (a rule's own search,
+//   a region end asked alone) is bounded by its own text's length.
+// Boost, which searches only patterns without a program, draws on the same
+// budget, one step a character from a search's first column to the line's
+// end (CSyntaxPattern::search); within one search only its own limit on
+// states holds (ce/text/CWideRegexTraits.h), which is not linear in a line.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +35,11 @@ class CPatternProgram;
 class CPatternMatcher
 {
 public:
-    enum Result { Found, None, GaveUp };
+    // TooComplex: the budget is spent (it is then 0).
+    enum Result { Found, None, TooComplex };
+
+    // The budget of one pattern's searches on a line of `length` characters.
+    static std::size_t lineBudget(std::size_t length) { return 4096 + 64 * length; }
 
     // Searches text[from, length) as Boost searches it with `from` as the
     // start of the search and text[backstop] as the start of the text
@@ -24,15 +49,18 @@ public:
     // search (or, where backstop == from, the text) starts passes both ways
     // it could: a match found then is one that some search from a column
     // at or after `from` may find, and where none is found no such search
-    // finds one (for a program without negated look-arounds).
+    // finds one (for a program that does not commit, see
+    // CPatternProgram::commits). Its work is
+    // drawn from `budget`.
     static Result search(const CPatternProgram& program, const wchar_t* text, std::size_t length,
                          std::size_t backstop, std::size_t from, bool anchored, bool notNull,
-                         bool anyStart, std::size_t& matchStart, std::size_t& matchEnd);
+                         bool anyStart, std::size_t& matchStart, std::size_t& matchEnd,
+                         std::size_t& budget);
     // Whether the search from `from` finds a match that begins at p (>=
     // from), given that it finds none before p; its end in matchEnd.
     static Result matchAt(const CPatternProgram& program, const wchar_t* text, std::size_t length,
                           std::size_t backstop, std::size_t from, std::size_t p, bool notNull,
-                          std::size_t& matchEnd);
+                          std::size_t& matchEnd, std::size_t& budget);
 };
 
 } // namespace ce

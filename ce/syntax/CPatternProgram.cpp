@@ -468,6 +468,71 @@ bool CPatternProgram::addFirsts(int first, Firsts& firsts) const
     return true;
 }
 
+// Fills in what the matches of the sequence from `first`, and of each
+// sequence that is the tail of it, may begin with (chainFirsts, chainAtEnd,
+// chainAnywhere), as addFirsts finds it, each node once: from the last node
+// back, a node's own part and, where it may match nothing, the part of the
+// node after it. A sequence's nodes have higher indices than the bodies
+// inside them, so the recursion goes as deep as the groups nest.
+void CPatternProgram::chain(int first, std::vector<bool>& chained)
+{
+    std::vector<int> pending;
+    for (int index = first; index >= 0 && !chained[static_cast<std::size_t>(index)];
+         index = node(index).next)
+        pending.push_back(index);
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        Node& n = m_nodes[static_cast<std::size_t>(*it)];
+        std::array<std::uint64_t, 2> ascii{};
+        bool atEnd = false;
+        // Adds what the sequence from `body` may begin with; true when it may
+        // match nothing.
+        const auto add = [&](int body) {
+            if (body < 0)
+                return true;
+            chain(body, chained);
+            const Node& b = node(body);
+            ascii[0] |= b.chainFirsts[0];
+            ascii[1] |= b.chainFirsts[1];
+            atEnd = atEnd || b.chainAtEnd;
+            return b.chainAnywhere;
+        };
+        bool empty = true; // whether the node may match nothing
+        switch (n.kind) {
+        case Kind::Set:
+            ascii = set(n.set).ascii();
+            empty = false;
+            break;
+        case Kind::Group:
+        case Kind::Atomic:
+            empty = add(n.body);
+            break;
+        case Kind::Alternatives:
+            empty = false;
+            for (int a : n.alternatives)
+                empty = add(a) || empty;
+            break;
+        case Kind::Repeat:
+            empty = add(n.body) || n.min == 0;
+            break;
+        case Kind::Assert:
+            if (n.assertion == Assertion::LineEnd || n.assertion == Assertion::TextEnd) {
+                atEnd = true;
+                if (n.assertion == Assertion::LineEnd)
+                    for (const wchar_t c : {L'\n', L'\r', L'\f'})
+                        ascii[0] |= std::uint64_t(1) << c;
+                empty = false;
+            }
+            break;
+        default:
+            break; // takes no characters
+        }
+        n.chainAnywhere = empty && add(n.next);
+        n.chainFirsts = ascii;
+        n.chainAtEnd = atEnd;
+        chained[static_cast<std::size_t>(*it)] = true;
+    }
+}
+
 // Merges into `gate` what the sequence asks before its first character;
 // false when some way through it asks nothing.
 bool CPatternProgram::gateOf(int first, Gate& gate) const
@@ -612,10 +677,11 @@ bool CPatternProgram::mayBeginWith(wchar_t c) const
     return false;
 }
 
-bool CPatternProgram::hasNegatedLookAround() const
+bool CPatternProgram::commits() const
 {
     for (const Node& n : m_nodes)
-        if ((n.kind == Kind::Ahead || n.kind == Kind::Behind) && n.negated)
+        if (((n.kind == Kind::Ahead || n.kind == Kind::Behind) && n.negated) ||
+            n.kind == Kind::Atomic || (n.kind == Kind::Repeat && n.greed == Greed::Possessive))
             return true;
     return false;
 }
@@ -657,12 +723,9 @@ void CPatternProgram::analyse()
     for (Node& n : m_nodes)
         if (n.kind == Kind::Set)
             n.ascii = set(n.set).ascii();
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        Firsts firsts;
-        m_nodes[i].chainAnywhere = addFirsts(static_cast<int>(i), firsts);
-        m_nodes[i].chainFirsts = firsts.ascii;
-        m_nodes[i].chainAtEnd = firsts.atEnd;
-    }
+    std::vector<bool> chained(m_nodes.size(), false);
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+        chain(static_cast<int>(i), chained);
     for (Node& n : m_nodes) {
         if (n.kind == Kind::Repeat) {
             const Node& body = node(n.body);

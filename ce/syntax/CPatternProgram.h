@@ -147,7 +147,11 @@ public:
     // (\b, \<, \> where the text begins at the search start).
     bool dependsOnSearchStart(bool seesLine) const;
     bool dependsOnWordBefore(bool seesLine) const;
-    bool hasNegatedLookAround() const;
+    // Whether a way through the pattern may be cut off by what it finds or
+    // keeps elsewhere: a negated look-around, an atomic group, a possessive
+    // repeat. A test that passes both ways can then make a match that would
+    // be found fail (CPatternMatcher::search with anyStart).
+    bool commits() const;
     // False where no match can lie in text[from, length): every match takes
     // a character of some set that none of those characters is in.
     bool mayMatchIn(const wchar_t* text, std::size_t from, std::size_t length) const;
@@ -174,6 +178,7 @@ private:
     bool nullable(int node) const;
     bool sequenceNullable(int first) const;
     bool addFirsts(int first, Firsts& firsts) const;
+    void chain(int first, std::vector<bool>& chained);
     bool gateOf(int first, Gate& gate) const;
     bool requiredOf(int first, Firsts& required) const;
     int flatten(int first);

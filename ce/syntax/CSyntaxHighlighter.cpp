@@ -23,11 +23,12 @@ namespace {
 const wchar_t* const mainStyleName = L"main";
 
 // A next hit on the line being highlighted: the first match found by a
-// search that started at column `from`, and the rule that made it.
+// search that started at column `from`, and the rule that made it. A rule
+// whose budget for the line is spent (TooComplex) finds nothing more on it.
 struct Hit
 {
-    enum Status { Unknown, Found, None, Failed };
-    Status status = Unknown;
+    bool known = false;
+    CSyntaxPattern::Result status = CPatternMatcher::None;
     std::size_t from = 0;
     std::size_t start = 0;
     std::size_t end = 0;
@@ -93,8 +94,11 @@ struct CODEEDIT_HIDDEN CSyntaxHighlighter::Impl
     unsigned long styleChanges = std::numeric_limits<unsigned long>::max();
 
     // Scratch space of one call.
-    std::vector<Hit> hits;       // per source
-    std::uint64_t ownSearch = 0; // scanned rules that search alone on this line
+    std::vector<Hit> hits;   // per source
+    std::uint64_t spent = 0; // scanned rules whose budget for the line is spent
+    // Each rule's budget for the line (CPatternMatcher.h), then each region
+    // end's, by rule index.
+    std::vector<std::size_t> budgets;
     CRichString::Runs runs;
     std::wstring joined; // a line that goes on from the previous one, after a line break
 
@@ -104,17 +108,17 @@ struct CODEEDIT_HIDDEN CSyntaxHighlighter::Impl
     void add(std::unique_ptr<CSyntaxRule> rule);
     void build();
     void resolveStyles();
-    Hit::Status search(const Source& source, const CSyntaxPattern::Line& line, std::size_t from,
-                       bool anchored, Hit& hit) const;
+    CSyntaxPattern::Result search(const Source& source, const CSyntaxPattern::Line& line,
+                                  std::size_t from, bool anchored, Hit& hit);
     bool nextHit(const Source& source, Hit& hit, const CSyntaxPattern::Line& line,
                  std::size_t column);
     const Hit* firstHit(const CSyntaxPattern::Line& line, std::size_t column);
-    bool scan(const CSyntaxPattern::Line& line, std::size_t column, const Hit*& best);
+    void scan(const CSyntaxPattern::Line& line, std::size_t column, const Hit*& best);
     void addToDispatch(Source& source, const CPatternProgram& program);
     std::uint64_t beginWith(wchar_t c);
     bool noRegionStarts(const CSyntaxPattern::Line& line, std::size_t column) const;
     bool regionEnd(const CSyntaxRegionRule* region, const CSyntaxPattern::Line& line,
-                   std::size_t column, std::size_t& length) const;
+                   std::size_t column, std::size_t& length, std::size_t& budget) const;
     int run(const std::wstring& text, int state, CRichString::Runs* runs);
 };
 
@@ -217,24 +221,18 @@ std::uint64_t CSyntaxHighlighter::Impl::beginWith(wchar_t c)
     return known.second;
 }
 
-Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const CSyntaxPattern::Line& line,
-                                             std::size_t from, bool anchored, Hit& hit) const
+CSyntaxPattern::Result CSyntaxHighlighter::Impl::search(const Source& source,
+                                                        const CSyntaxPattern::Line& line,
+                                                        std::size_t from, bool anchored, Hit& hit)
 {
     if (source.keywords)
         return keywords.search(line.text(), line.length(), from, anchored, hit.rule, hit.start,
                                hit.end)
-                   ? Hit::Found
-                   : Hit::None;
+                   ? CPatternMatcher::Found
+                   : CPatternMatcher::None;
     hit.rule = source.rule;
-    switch (rules[source.rule]->getStart().search(line, from, anchored, hit.start, hit.end)) {
-    case CSyntaxPattern::Found:
-        return Hit::Found;
-    case CSyntaxPattern::None:
-        return Hit::None;
-    case CSyntaxPattern::TooComplex:
-        break;
-    }
-    return Hit::Failed; // no hit for this rule on this line
+    return rules[source.rule]->getStart().search(line, from, anchored, hit.start, hit.end,
+                                                 budgets[source.rule]);
 }
 
 // The first hit of a source in a search from `column`. A hit found by an
@@ -245,41 +243,44 @@ Hit::Status CSyntaxHighlighter::Impl::search(const Source& source, const CSyntax
 bool CSyntaxHighlighter::Impl::nextHit(const Source& source, Hit& hit,
                                        const CSyntaxPattern::Line& line, std::size_t column)
 {
-    if (hit.status == Hit::Failed)
+    if (hit.status == CPatternMatcher::TooComplex)
         return false;
-    if (hit.status != Hit::Unknown && hit.from != column) {
+    if (hit.known && hit.from != column) {
         const CSyntaxRule::StartContext context = source.context;
-        bool reusable =
-            context != CSyntaxRule::NoReuse && !(hit.status == Hit::Found && hit.start < column);
+        bool reusable = context != CSyntaxRule::NoReuse &&
+                        !(hit.status == CPatternMatcher::Found && hit.start < column);
         if (reusable) {
             const bool contextChanged = context == CSyntaxRule::FullContext ||
                                         (context == CSyntaxRule::WordContext &&
                                          source.wordRule->isWordChar(line.text()[column - 1]));
             Hit at;
-            const Hit::Status status =
-                contextChanged ? search(source, line, column, true, at) : Hit::None;
-            if (status == Hit::Failed) {
-                hit.status = Hit::Failed;
+            const CSyntaxPattern::Result status =
+                contextChanged ? search(source, line, column, true, at) : CPatternMatcher::None;
+            if (status == CPatternMatcher::TooComplex) {
+                hit.status = status;
                 return false;
             }
-            if (status == Hit::Found) {
+            if (status == CPatternMatcher::Found) {
                 hit = at;
-                hit.status = Hit::Found;
-            } else if (contextChanged && hit.status == Hit::Found && hit.start == column) {
+                hit.known = true;
+                hit.status = status;
+            } else if (contextChanged && hit.status == CPatternMatcher::Found &&
+                       hit.start == column) {
                 reusable = false; // that hit relied on the character before it
             }
         }
         if (reusable) {
             hit.from = column;
-            return hit.status == Hit::Found;
+            return hit.status == CPatternMatcher::Found;
         }
-        hit.status = Hit::Unknown;
+        hit.known = false;
     }
-    if (hit.status == Hit::Unknown) {
+    if (!hit.known) {
         hit.status = search(source, line, column, false, hit);
+        hit.known = true;
         hit.from = column;
     }
-    return hit.status == Hit::Found;
+    return hit.status == CPatternMatcher::Found;
 }
 
 // The hit that begins first from `column`, the first rule's at one column:
@@ -287,32 +288,29 @@ bool CSyntaxHighlighter::Impl::nextHit(const Source& source, Hit& hit,
 // search), then the line scan up to it.
 const Hit* CSyntaxHighlighter::Impl::firstHit(const CSyntaxPattern::Line& line, std::size_t column)
 {
-    for (;;) {
-        const Hit* best = nullptr;
-        for (std::size_t s = 0; s < sources.size(); ++s) {
-            if (sources[s].bit & ~ownSearch)
-                continue;
-            if (nextHit(sources[s], hits[s], line, column) &&
-                (!best || hits[s].start < best->start ||
-                 (hits[s].start == best->start && hits[s].rule < best->rule)))
-                best = &hits[s];
-        }
-        if (scan(line, column, best))
-            return best;
-        // a scanned rule was too complex for the line: it searches alone now
+    const Hit* best = nullptr;
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+        if (sources[s].bit)
+            continue;
+        if (nextHit(sources[s], hits[s], line, column) &&
+            (!best || hits[s].start < best->start ||
+             (hits[s].start == best->start && hits[s].rule < best->rule)))
+            best = &hits[s];
     }
+    scan(line, column, best);
+    return best;
 }
 
 // The line scan from `column` up to `best` (at its column, only the rules
 // before its rule): at each column, the rules that may begin there by their
-// first character are tried in order, the first match wins. False when a
-// rule gave up (it is searched alone from then on).
-bool CSyntaxHighlighter::Impl::scan(const CSyntaxPattern::Line& line, std::size_t column,
+// first character are tried in order, the first match wins. A rule whose
+// budget for the line is spent is tried no more.
+void CSyntaxHighlighter::Impl::scan(const CSyntaxPattern::Line& line, std::size_t column,
                                     const Hit*& best)
 {
-    const std::uint64_t scanned = dispatch.all & ~ownSearch;
+    const std::uint64_t scanned = dispatch.all & ~spent;
     if (!scanned)
-        return true;
+        return;
     const wchar_t* text = line.text();
     const std::size_t length = line.length();
     const std::size_t limit = best ? best->start : length;
@@ -344,24 +342,23 @@ bool CSyntaxHighlighter::Impl::scan(const CSyntaxPattern::Line& line, std::size_
             if (p == limit && best && source.rule > best->rule)
                 break;
             Hit& hit = hits[s];
-            switch (rules[source.rule]->getStart().matchAt(line, column, p, hit.end)) {
-            case CSyntaxPattern::Found:
-                hit.status = Hit::Found;
+            switch (rules[source.rule]->getStart().matchAt(line, column, p, hit.end,
+                                                           budgets[source.rule])) {
+            case CPatternMatcher::Found:
+                hit.status = CPatternMatcher::Found;
                 hit.from = column;
                 hit.start = p;
                 hit.rule = source.rule;
                 best = &hit;
-                return true;
-            case CSyntaxPattern::None:
+                return;
+            case CPatternMatcher::None:
                 break;
-            case CSyntaxPattern::TooComplex:
-                ownSearch |= source.bit;
-                hit.status = Hit::Unknown;
-                return false;
+            case CPatternMatcher::TooComplex:
+                spent |= source.bit;
+                break;
             }
         }
     }
-    return true;
 }
 
 // Whether no region rule's start can match from `column` on, whatever
@@ -381,7 +378,7 @@ bool CSyntaxHighlighter::Impl::noRegionStarts(const CSyntaxPattern::Line& line,
             return false;
     }
     for (const CSyntaxRegionRule* region : regions)
-        if (region && region->getStart().searchFromAnyStart(line, column) != CSyntaxPattern::None)
+        if (region && region->getStart().searchFromAnyStart(line, column) != CPatternMatcher::None)
             return false;
     return true;
 }
@@ -390,10 +387,10 @@ bool CSyntaxHighlighter::Impl::noRegionStarts(const CSyntaxPattern::Line& line,
 // `column` (which may be 0).
 bool CSyntaxHighlighter::Impl::regionEnd(const CSyntaxRegionRule* region,
                                          const CSyntaxPattern::Line& line, std::size_t column,
-                                         std::size_t& length) const
+                                         std::size_t& length, std::size_t& budget) const
 {
     std::size_t start = 0, end = 0;
-    if (region->getEnd().search(line, column, false, start, end) != CSyntaxPattern::Found)
+    if (region->getEnd().search(line, column, false, start, end, budget) != CPatternMatcher::Found)
         return false; // none, or too complex for this text: the region goes on
     length = end - column;
     return true;
@@ -413,11 +410,13 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     // rule (the rules changed since it was stored) counts as no region.
     std::size_t column = 0;
     const std::wstring* searched = &text;
+    // A line joined after a line break below is one character longer.
+    budgets.assign(2 * rules.size(), CPatternMatcher::lineBudget(text.size() + 1));
     if (state >= 0 && static_cast<std::size_t>(state) < rules.size() && regions[state]) {
         std::size_t end = 0;
         // An empty line never ends a region, whatever its end matches.
-        if (text.empty() ||
-            !regionEnd(regions[state], CSyntaxPattern::Line(text.data(), text.size()), 0, end)) {
+        if (text.empty() || !regionEnd(regions[state], CSyntaxPattern::Line(text.data(), text.size()),
+                                       0, end, budgets[rules.size() + state])) {
             if (runs)
                 append(text.size(), ruleStyles[state]);
             return state;
@@ -444,7 +443,7 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     if (!runs && noRegionStarts(line, column))
         return result;
     hits.assign(sources.size(), Hit());
-    ownSearch = 0;
+    spent = 0;
     while (column < length) {
         const Hit* best = firstHit(line, column);
         if (!best)
@@ -461,7 +460,7 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
             continue;
         }
         std::size_t end = 0;
-        if (regionEnd(region, line, column, end) && end > 0) {
+        if (regionEnd(region, line, column, end, budgets[rules.size() + hit.rule]) && end > 0) {
             if (runs)
                 append(hit.end - hit.start + end, ruleStyles[hit.rule]);
             column += end;

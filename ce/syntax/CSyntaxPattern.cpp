@@ -1,7 +1,5 @@
 #include "ce/syntax/CSyntaxPattern.h"
 
-#include "ce/syntax/CPatternMatcher.h"
-
 #include <stdexcept>
 
 namespace ce {
@@ -24,28 +22,15 @@ CSyntaxPattern::Result searchIn(const WideRegex& regex, const wchar_t* text, std
             seesLine ? boost::regex_search(text + from, text + length, match, regex, flags, text)
                      : boost::regex_search(text + from, text + length, match, regex, flags);
         if (!found)
-            return CSyntaxPattern::None;
+            return CPatternMatcher::None;
     } catch (const std::runtime_error&) {
         // Patterns come from files: one too complex for the text gives no
         // match instead of an error while painting.
-        return CSyntaxPattern::TooComplex;
+        return CPatternMatcher::TooComplex;
     }
     matchStart = static_cast<std::size_t>(match[0].first - text);
     matchEnd = static_cast<std::size_t>(match[0].second - text);
-    return CSyntaxPattern::Found;
-}
-
-CSyntaxPattern::Result resultOf(CPatternMatcher::Result result)
-{
-    switch (result) {
-    case CPatternMatcher::Found:
-        return CSyntaxPattern::Found;
-    case CPatternMatcher::None:
-        return CSyntaxPattern::None;
-    case CPatternMatcher::GaveUp:
-        break;
-    }
-    return CSyntaxPattern::TooComplex;
+    return CPatternMatcher::Found;
 }
 
 } // namespace
@@ -75,41 +60,45 @@ CSyntaxPattern::CSyntaxPattern(const std::wstring& pattern, bool ignoreCase, boo
 CSyntaxPattern::~CSyntaxPattern() = default;
 
 CSyntaxPattern::Result CSyntaxPattern::search(const Line& line, std::size_t from, bool anchored,
-                                              std::size_t& matchStart, std::size_t& matchEnd) const
+                                              std::size_t& matchStart, std::size_t& matchEnd,
+                                              std::size_t& budget) const
 {
-    const Result result =
-        m_program ? resultOf(CPatternMatcher::search(*m_program, line.text(), line.length(),
-                                                     m_seesLine ? 0 : from, from, anchored,
-                                                     m_notNull, false, matchStart, matchEnd))
-                  : TooComplex;
-    // Where the matcher gives up, Boost decides.
-    return result != TooComplex ? result
-                                : searchByBoost(line, from, anchored, matchStart, matchEnd);
+    if (m_program)
+        return CPatternMatcher::search(*m_program, line.text(), line.length(),
+                                       m_seesLine ? 0 : from, from, anchored, m_notNull, false,
+                                       matchStart, matchEnd, budget);
+    const std::size_t cost = 1 + (from < line.length() ? line.length() - from : 0);
+    if (cost > budget) {
+        budget = 0;
+        return CPatternMatcher::TooComplex;
+    }
+    budget -= cost;
+    const Result result = searchByBoost(line, from, anchored, matchStart, matchEnd);
+    if (result == CPatternMatcher::TooComplex)
+        budget = 0;
+    return result;
 }
 
 CSyntaxPattern::Result CSyntaxPattern::matchAt(const Line& line, std::size_t from, std::size_t p,
-                                               std::size_t& matchEnd) const
+                                               std::size_t& matchEnd, std::size_t& budget) const
 {
-    if (!m_program)
-        return TooComplex;
-    return resultOf(CPatternMatcher::matchAt(*m_program, line.text(), line.length(),
-                                             m_seesLine ? 0 : from, from, p, m_notNull, matchEnd));
+    return CPatternMatcher::matchAt(*m_program, line.text(), line.length(),
+                                    m_seesLine ? 0 : from, from, p, m_notNull, matchEnd, budget);
 }
 
 CSyntaxPattern::Result CSyntaxPattern::searchFromAnyStart(const Line& line, std::size_t from) const
 {
-    if (!m_program || m_program->hasNegatedLookAround())
-        return TooComplex;
+    if (!m_program || m_program->commits())
+        return CPatternMatcher::TooComplex;
     if (!m_program->mayMatchIn(line.text(), from, line.length()))
-        return None;
+        return CPatternMatcher::None;
     // A match that begins only where a search starts may begin at any
     // column: trying them all costs a line scan, and tells little.
     if (m_program->gated() && m_program->gate().atSearchStart)
-        return TooComplex;
-    std::size_t start = 0, end = 0;
-    return resultOf(CPatternMatcher::search(*m_program, line.text(), line.length(),
-                                            m_seesLine ? 0 : from, from, false, m_notNull, true,
-                                            start, end));
+        return CPatternMatcher::TooComplex;
+    std::size_t start = 0, end = 0, budget = lineBudget(line);
+    return CPatternMatcher::search(*m_program, line.text(), line.length(), m_seesLine ? 0 : from,
+                                   from, false, m_notNull, true, start, end, budget);
 }
 
 CSyntaxPattern::Result CSyntaxPattern::searchByBoost(const Line& line, std::size_t from,
@@ -117,7 +106,7 @@ CSyntaxPattern::Result CSyntaxPattern::searchByBoost(const Line& line, std::size
                                                      std::size_t& matchEnd) const
 {
     if (from > line.length())
-        return None;
+        return CPatternMatcher::None;
     return searchIn(m_regex, line.text(), line.length(), from, anchored, m_seesLine, m_notNull,
                     matchStart, matchEnd);
 }

@@ -1,9 +1,11 @@
 // One regular expression of a highlighting rule (a rule's pattern, or a
 // region's end) and its one search: the editor's own matcher where the
-// pattern's program allows (CPatternProgram), else, and wherever that matcher
-// gives up, Boost.
+// pattern has a program (CPatternProgram), Boost for a pattern with
+// constructs the matcher does not take. Each pattern has one engine, so one
+// answer. Searches draw on a work budget (see CPatternMatcher.h).
 #pragma once
 
+#include "ce/syntax/CPatternMatcher.h"
 #include "ce/syntax/CPatternProgram.h"
 
 #include <memory>
@@ -27,7 +29,8 @@ public:
         std::size_t m_length;
     };
 
-    enum Result { Found, None, TooComplex };
+    // Found, None, or TooComplex: the budget for the line is spent.
+    typedef CPatternMatcher::Result Result;
 
     // Throws boost::regex_error when the pattern does not compile. A pattern
     // that sees the line searches with the line's start as the start of its
@@ -39,19 +42,30 @@ public:
     CSyntaxPattern(const CSyntaxPattern&) = delete;
     CSyntaxPattern& operator=(const CSyntaxPattern&) = delete;
 
+    // A fresh budget for the searches of one pattern on the line.
+    static std::size_t lineBudget(const Line& line)
+    {
+        return CPatternMatcher::lineBudget(line.length());
+    }
+
     // Searches line[from, ...); when anchored, only a match that begins at
-    // `from` counts. A match is [matchStart, matchEnd) of the line.
+    // `from` counts. A match is [matchStart, matchEnd) of the line. Its work
+    // is drawn from `budget`: the matcher's steps, or for Boost one step a
+    // character from `from` to the line's end (Boost bounds its own states
+    // per search); where Boost gives up the budget is spent.
     Result search(const Line& line, std::size_t from, bool anchored, std::size_t& matchStart,
-                  std::size_t& matchEnd) const;
+                  std::size_t& matchEnd, std::size_t& budget) const;
     // Whether the search from `from` finds a match that begins at p, given
-    // that it finds none before p (its end in matchEnd): by the matcher
-    // alone, TooComplex where there is no program or it gives up.
-    Result matchAt(const Line& line, std::size_t from, std::size_t p, std::size_t& matchEnd) const;
+    // that it finds none before p (its end in matchEnd): for a pattern with
+    // a program only.
+    Result matchAt(const Line& line, std::size_t from, std::size_t p, std::size_t& matchEnd,
+                   std::size_t& budget) const;
     // Whether a search from `from` or from any later column may find a
-    // match: None only where none can (TooComplex where that is not known).
+    // match: None only where none can (TooComplex where that is not known),
+    // within a budget of its own.
     Result searchFromAnyStart(const Line& line, std::size_t from) const;
-    // The same search by Boost alone (the fallback, and what a test checks
-    // the matcher against).
+    // The same search by Boost alone, under Boost's own bound (what a test
+    // checks the matcher against).
     Result searchByBoost(const Line& line, std::size_t from, bool anchored, std::size_t& matchStart,
                          std::size_t& matchEnd) const;
 

@@ -39,12 +39,13 @@ bool CSyntaxRule::search(const wchar_t* text, std::size_t length, std::size_t fr
                          std::size_t& matchStart, std::size_t& matchEnd) const
 {
     const CSyntaxPattern::Line line(text, length);
-    switch (m_start.search(line, from, anchored, matchStart, matchEnd)) {
-    case CSyntaxPattern::Found:
+    std::size_t budget = CSyntaxPattern::lineBudget(line);
+    switch (m_start.search(line, from, anchored, matchStart, matchEnd, budget)) {
+    case CPatternMatcher::Found:
         return true;
-    case CSyntaxPattern::None:
+    case CPatternMatcher::None:
         return false;
-    case CSyntaxPattern::TooComplex:
+    case CPatternMatcher::TooComplex:
         break;
     }
     throw std::runtime_error("The expression is too complex for the text.");

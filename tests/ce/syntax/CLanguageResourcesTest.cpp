@@ -24,6 +24,7 @@
 #include <sstream>
 
 using testsupport::ModelLikeSettings;
+using testsupport::threadSeconds;
 
 namespace {
 
@@ -44,15 +45,6 @@ std::vector<std::string> readLines(const std::string& path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// The calling thread's processor time: a busy machine that lets the thread
-// wait does not count.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 std::string languageFile(const std::string& language)
@@ -352,14 +344,69 @@ TEST(LanguageResources, XmlTagsKeepTheirColoursHoweverTheirLinesBreak)
     }
 }
 
+namespace {
+
+// Highlighting a line of about 10k, 40k and 160k characters (a head, a
+// repeated unit and a tail), after a line that may leave a region open:
+// the time per character, the best of several runs of a full and a
+// state-only pass in processor time, may not grow more than `factor` times
+// (a quadratic cost grows 16 times from 10k to 160k).
+void expectLinearCost(ModelLikeSettings& model, const char* before, const char* head,
+                      const char* unit, const char* tail, const std::string& what)
+{
+    const double factor = 4;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers slow every access down many times: the same growth, on
+    // lines a quarter as long.
+    const std::size_t sizes[] = {2500, 10000, 40000};
+#else
+    const std::size_t sizes[] = {10000, 40000, 160000};
+#endif
+    std::vector<double> perCharacter; // seconds
+    std::ostringstream figures;
+    for (const std::size_t size : sizes) {
+        std::string line = head;
+        while (line.size() + std::strlen(tail) < size)
+            line += unit;
+        line += tail;
+        model.document.clear();
+        int state = -1;
+        if (before) {
+            model.document.apptoLine(
+                ce::CRichString(ce::string2wstring(before), &model.mainStyle));
+            state = model.highlighter.highlight(1, -1, false);
+        }
+        model.document.apptoLine(ce::CRichString(ce::string2wstring(line), &model.mainStyle));
+        const unsigned n = model.document.getLinesCount();
+        // The best of five runs; a longer line stops at the first run
+        // that keeps within the bound, or that misses it by far.
+        double best = 0;
+        for (int run = 0; run < 5; ++run) {
+            const double start = threadSeconds();
+            model.highlighter.highlight(n, state, false);
+            model.highlighter.highlight(n, state, true);
+            const double cost = (threadSeconds() - start) / static_cast<double>(line.size());
+            best = run == 0 ? cost : std::min(best, cost);
+            if (!perCharacter.empty() && (best <= factor * perCharacter.front() ||
+                                          cost > 4 * factor * perCharacter.front()))
+                break;
+        }
+        perCharacter.push_back(best);
+        figures << " " << size << ": " << best * 1e9 << " ns";
+        // A cost that already grows stops here, before the long line.
+        if (best > factor * perCharacter.front())
+            break;
+    }
+    EXPECT_LE(perCharacter.back(), factor * perCharacter.front())
+        << what << ": " << head << unit << tail
+        << "; per character at" << figures.str();
+}
+
+} // namespace
+
 // Highlighting one line costs time linear in its length, in every language,
 // for the shapes that give the most hits and the longest searches: machine-
-// written files put whole documents on one line. Each shape is a line of
-// about 10k, 40k and 160k characters (a head, a repeated unit and a tail),
-// after a line that may leave a region open; the time per character, the
-// best of several runs of a full and a state-only pass in processor time,
-// may not grow more
-// than `factor` times (a quadratic cost grows 16 times from 10k to 160k).
+// written files put whole documents on one line.
 TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
 {
     struct Shape
@@ -450,54 +497,47 @@ TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLength)
         {"vhdl", nullptr, "", "a'(", ""},
         {"vhdl", nullptr, "", "--", ""},
     };
-    const double factor = 4;
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizers slow every access down many times: the same growth, on
-    // lines a quarter as long.
-    const std::size_t sizes[] = {2500, 10000, 40000};
-#else
-    const std::size_t sizes[] = {10000, 40000, 160000};
-#endif
     for (const Shape& shape : shapes) {
         ModelLikeSettings model;
         ASSERT_TRUE(model.setLanguage(languageFile(shape.language)));
-        std::vector<double> perCharacter; // seconds
-        std::ostringstream figures;
-        for (const std::size_t size : sizes) {
-            std::string line = shape.head;
-            while (line.size() + std::strlen(shape.tail) < size)
-                line += shape.unit;
-            line += shape.tail;
-            model.document.clear();
-            int state = -1;
-            if (shape.before) {
-                model.document.apptoLine(
-                    ce::CRichString(ce::string2wstring(shape.before), &model.mainStyle));
-                state = model.highlighter.highlight(1, -1, false);
-            }
-            model.document.apptoLine(ce::CRichString(ce::string2wstring(line), &model.mainStyle));
-            const unsigned n = model.document.getLinesCount();
-            // The best of five runs; a longer line stops at the first run
-            // that keeps within the bound, or that misses it by far.
-            double best = 0;
-            for (int run = 0; run < 5; ++run) {
-                const double start = threadSeconds();
-                model.highlighter.highlight(n, state, false);
-                model.highlighter.highlight(n, state, true);
-                const double cost = (threadSeconds() - start) / static_cast<double>(line.size());
-                best = run == 0 ? cost : std::min(best, cost);
-                if (!perCharacter.empty() && (best <= factor * perCharacter.front() ||
-                                              cost > 4 * factor * perCharacter.front()))
-                    break;
-            }
-            perCharacter.push_back(best);
-            figures << " " << size << ": " << best * 1e9 << " ns";
-            // A cost that already grows stops here, before the long line.
-            if (best > factor * perCharacter.front())
-                break;
-        }
-        EXPECT_LE(perCharacter.back(), factor * perCharacter.front())
-            << shape.language << ": " << shape.head << shape.unit << shape.tail
-            << "; per character at" << figures.str();
+        expectLinearCost(model, shape.before, shape.head, shape.unit, shape.tail, shape.language);
+    }
+}
+
+// The same for a host's own rules, drawn from the grammar the matcher takes
+// over lines that make them backtrack: each
+// rule's work on a line is bounded by one budget for the line, not one for
+// each column where it is tried.
+TEST(LanguageResources, HighlightingALineCostsTimeLinearInItsLengthWhateverTheRules)
+{
+    struct Shape
+    {
+        const wchar_t* start; // a match rule, or a region's start
+        const wchar_t* end;   // a region's end, or null
+        bool ignoreCase;
+        const char* unit;
+    };
+    const Shape shapes[] = {
+        {L"a[^b]*b", nullptr, false, "a"},
+        {L"(\\w+)*:", nullptr, false, "w"},
+        {L"(x+x+)+y", nullptr, false, "x"},
+        {L"(?:ab|a)*c", nullptr, true, "aB"},
+        {L"<(?:[^<>]+|<[^<>]*>)*>", nullptr, false, "<a "},
+        {L"\"(?:\\\\.|[^\"\\\\])*\"", nullptr, false, "\"a\\"},
+        {L"x*?y|x+?z", nullptr, false, "x"},
+        {L"[a-z]{1,3}?(?=\\()|\\b\\w{2,}+\\s", nullptr, false, "abcd"},
+        {L"(?>a+|b)+c", nullptr, false, "ab"},
+        {L"(?<=a)(?!b)\\w+?\\W|(?!)", nullptr, false, "aab"},
+        {L"(?>\\B|a)\\W", L"QQQ", false, "a-"},
+        {L"a", L"(?:a|b)*c", false, "ab"},
+    };
+    for (const Shape& shape : shapes) {
+        ModelLikeSettings model;
+        model.styles.addStyle(L"x", new ce::CTextStyle(L"x"));
+        if (shape.end)
+            model.highlighter.addRegion(L"x", shape.start, shape.end, shape.ignoreCase, L"");
+        else
+            model.highlighter.addMatch(L"x", shape.start, shape.ignoreCase);
+        expectLinearCost(model, nullptr, "", shape.unit, "", ce::wstring2string(shape.start));
     }
 }

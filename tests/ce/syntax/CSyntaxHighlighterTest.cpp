@@ -180,6 +180,25 @@ TEST(SyntaxHighlighter, StateOnlyModeRunsEveryRule)
     EXPECT_EQ(h.runs(1), L"str:\"/*\"|main: x");
 }
 
+// The state-only pass skips a line where no region start can match from
+// any column, judged by one search in which each test of where a search
+// starts passes both ways. A start that commits to one way (an atomic
+// group, a possessive repeat) could then miss a match, so it is not judged
+// so: the line's state is the same whether or not the line before it was
+// shown first. After "z", a search from column 1 sees no \B there.
+TEST(SyntaxHighlighter, StateOnlyPassAgreesForRegionStartsThatCommit)
+{
+    for (const wchar_t* start : {L"(?>\\B|a)\\W", L"(?:\\Ba-|a)++-"}) {
+        Highlighting h;
+        h.highlighter.addMatch(L"kw", L"z", false);
+        h.highlighter.addRegion(L"com", start, L"QQQ", false, L"");
+        EXPECT_EQ(h.line(L"za-"), 1) << ce::wstring2string(start); // also state only
+        h.setLines({L"za-", L"next"});
+        h.document.highlightLine(2); // walks back over line 1, state only
+        EXPECT_EQ(h.runs(2), L"com:next") << ce::wstring2string(start);
+    }
+}
+
 TEST(SyntaxHighlighter, EmptyMatchesMakeProgress)
 {
     Highlighting h;
@@ -238,6 +257,53 @@ TEST(SyntaxHighlighter, TooComplexExpressionAmongOthersLosesOnlyItsOwnHits)
     // Without the text that is too much for it, the expression is found.
     EXPECT_EQ(h.line(L"1 xxy \"s\""), -1);
     EXPECT_EQ(h.runs(1), L"num:1|main: |x:xxy|main: |str:\"s\"|main:");
+}
+
+// A rule has one budget for a line, shared by its trials at every column:
+// once it is spent the rule finds nothing more on that line, and the other
+// rules go on. Here each trial of the first rule reads on to the "c" and
+// fails, so the line would cost its length squared; the "ab" after it is
+// not found.
+TEST(SyntaxHighlighter, ARuleHasOneBudgetForALine)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"a[^bc]*b", false);
+    h.highlighter.addMatch(L"kw", L"c", false);
+    const std::wstring as(3000, L'a');
+    EXPECT_EQ(h.line(as + L"cab"), -1);
+    EXPECT_EQ(h.runs(1), L"main:" + as + L"|kw:c|main:ab");
+    // On a line of its own the budget is fresh.
+    EXPECT_EQ(h.line(L"cab"), -1);
+    EXPECT_EQ(h.runs(1), L"kw:c|x:ab|main:");
+}
+
+// A pattern the matcher takes is searched by the matcher alone: where its
+// budget is spent, Boost does not search the line again (with a larger
+// bound of its own, it would find the "xxy").
+TEST(SyntaxHighlighter, WhereTheMatcherGivesUpBoostDoesNotSearchAgain)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"(x+x+)+y", false);
+    const std::wstring text = std::wstring(12, L'x') + L"zxxy";
+    boost::wsmatch m;
+    ASSERT_TRUE(boost::regex_search(text, m, boost::wregex(L"(x+x+)+y")));
+    EXPECT_EQ(m[0].first - text.begin(), 13);
+    EXPECT_EQ(h.line(text), -1);
+    EXPECT_EQ(h.runs(1), L"main:" + text);
+}
+
+// A rule has one answer, the matcher's, with Perl's semantics, on a short
+// line and on a long one: Boost would begin the match at the last "a",
+// and it took over where the matcher once gave up on a long line.
+TEST(SyntaxHighlighter, ARuleHasOneAnswerWhateverItsLine)
+{
+    Highlighting h;
+    h.highlighter.addMatch(L"x", L"(?:a(?:xy)*)+\\>", false);
+    for (const std::size_t count : {3, 600}) {
+        const std::wstring as(count, L'a');
+        EXPECT_EQ(h.line(as + L" c"), -1);
+        EXPECT_EQ(h.runs(1), L"x:" + as + L"|main: c") << count;
+    }
 }
 
 TEST(SyntaxHighlighter, BadExpressionAddsNoRule)

@@ -196,15 +196,18 @@ std::string show(const std::wstring& text)
 
 std::string result(CSyntaxPattern::Result r, std::size_t start, std::size_t end)
 {
-    if (r == CSyntaxPattern::Found)
+    if (r == CPatternMatcher::Found)
         return std::to_string(start) + "-" + std::to_string(end);
-    return r == CSyntaxPattern::None ? "none" : "too complex";
+    return r == CPatternMatcher::None ? "none" : "too complex";
 }
 
 // Every search from every column (a few on long lines), anchored or not,
-// finds what Boost finds; and where a search from any later column finds
-// something, the test of whether a region may start there says so.
-void compareOnLines(const PatternCase& c, const std::vector<std::wstring>& lines)
+// finds what Boost finds, where neither gives up (those where only the
+// matcher does are counted in gaveUp); and where a search from any later
+// column finds something, the test of whether a region may start there
+// says so.
+void compareOnLines(const PatternCase& c, const std::vector<std::wstring>& lines,
+                    std::size_t& gaveUp)
 {
     const CSyntaxPattern& pattern = *c.pattern;
     for (const std::wstring& text : lines) {
@@ -218,17 +221,23 @@ void compareOnLines(const PatternCase& c, const std::vector<std::wstring>& lines
                 std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
                 const CSyntaxPattern::Result boost =
                     pattern.searchByBoost(line, from, anchored, s2, e2);
-                if (boost == CSyntaxPattern::TooComplex)
+                if (boost == CPatternMatcher::TooComplex)
                     continue; // Boost's bound: the matcher may answer
-                const CSyntaxPattern::Result ours = pattern.search(line, from, anchored, s1, e1);
+                std::size_t budget = CSyntaxPattern::lineBudget(line);
+                const CSyntaxPattern::Result ours =
+                    pattern.search(line, from, anchored, s1, e1, budget);
+                if (ours == CPatternMatcher::TooComplex) {
+                    ++gaveUp;
+                    continue;
+                }
                 ASSERT_EQ(result(ours, s1, e1), result(boost, s2, e2))
                     << c.origin << ": " << show(pattern.getPattern()) << " on \"" << show(text)
                     << "\" from " << from << (anchored ? " anchored" : "");
-                if (!anchored && boost == CSyntaxPattern::Found)
+                if (!anchored && boost == CPatternMatcher::Found)
                     foundLater = true;
             }
             if (step == 1 && foundLater) {
-                ASSERT_NE(pattern.searchFromAnyStart(line, from), CSyntaxPattern::None)
+                ASSERT_NE(pattern.searchFromAnyStart(line, from), CPatternMatcher::None)
                     << c.origin << ": " << show(pattern.getPattern()) << " on \"" << show(text)
                     << "\" from " << from;
             }
@@ -244,15 +253,18 @@ TEST(SyntaxPattern, TheMatcherFindsWhatBoostFindsForEveryPatternOfTheLanguageFil
     ASSERT_GT(cases.size(), 40u);
     const std::vector<std::wstring> lines = generatedLines();
     std::map<std::string, std::vector<std::string>> leftToBoost;
+    std::size_t gaveUp = 0;
     for (const PatternCase& c : cases) {
         if (!c.pattern->getProgram()) {
             leftToBoost[c.origin].push_back(show(c.pattern->getPattern()));
             continue;
         }
-        compareOnLines(c, lines);
+        compareOnLines(c, lines, gaveUp);
         if (HasFatalFailure())
             return;
     }
+    // Within one line's budget, these patterns never give up on these lines.
+    EXPECT_EQ(gaveUp, 0u);
     // What Boost searches alone, for the record.
     for (const auto& file : leftToBoost)
         for (const std::string& pattern : file.second)
@@ -266,7 +278,8 @@ TEST(SyntaxPattern, TheMatcherFindsWhatBoostFindsForEveryConstructItDoes)
         PatternCase c{"crafted", std::make_unique<CSyntaxPattern>(p.pattern, p.ignoreCase,
                                                                   p.seesLine, p.notNull)};
         ASSERT_TRUE(c.pattern->getProgram()) << show(p.pattern);
-        compareOnLines(c, lines);
+        std::size_t gaveUp = 0; // hostile lines: where Boost's larger bound still answers
+        compareOnLines(c, lines, gaveUp);
         if (HasFatalFailure())
             return;
     }
@@ -281,5 +294,116 @@ TEST(SyntaxPattern, WhatTheMatcherDoesNotDoIsLeftToBoost)
                                    L"\\x41", L"\\p{L}", L"a{,2}", L"(?:a?)*"}) {
         const CSyntaxPattern p(pattern, false, false, true);
         EXPECT_FALSE(p.getProgram()) << show(pattern);
+    }
+}
+
+// A look-around with nothing inside (Boost takes all but (?=)): (?!) and
+// (?<!) never hold, (?<=) always; the matcher gives Boost's answer at every
+// column.
+TEST(SyntaxPattern, EmptyLookAroundsGiveBoostsAnswer)
+{
+    const struct
+    {
+        const wchar_t* pattern;
+        const wchar_t* text;
+        const char* expected; // from column 0
+    } cases[] = {
+        {L"(?!)x|y", L"x y xab", "2-3"},
+        {L"(?<=)x|y", L"x y xab", "0-1"},
+        {L"(?<!)x|y", L"x y xab", "2-3"},
+        {L"a(?!)|(?<!)b|c(?<=)", L"abc", "2-3"},
+        {L"(?:x(?!)|x)+y", L"xxy", "0-3"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring text = c.text;
+        const CSyntaxPattern::Line line(text.data(), text.size());
+        for (bool seesLine : {false, true}) {
+            const CSyntaxPattern pattern(c.pattern, false, seesLine, true);
+            ASSERT_TRUE(pattern.getProgram()) << show(c.pattern);
+            for (std::size_t from = 0; from <= text.size(); ++from) {
+                for (bool anchored : {false, true}) {
+                    std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
+                    std::size_t budget = CSyntaxPattern::lineBudget(line);
+                    const CSyntaxPattern::Result ours =
+                        pattern.search(line, from, anchored, s1, e1, budget);
+                    const CSyntaxPattern::Result boost =
+                        pattern.searchByBoost(line, from, anchored, s2, e2);
+                    EXPECT_EQ(result(ours, s1, e1), result(boost, s2, e2))
+                        << show(c.pattern) << " from " << from << (anchored ? " anchored" : "");
+                    if (from == 0 && !anchored) {
+                        EXPECT_EQ(result(ours, s1, e1), c.expected) << show(c.pattern);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Building a pattern's program costs time linear in the pattern: a run of
+// optional atoms, each of which lets a match begin with what follows it,
+// costs per atom at 40,000 what it costs at 5,000 (a cost that grows with
+// the run's length squared grows 8 times), in processor time, the best of
+// three.
+TEST(SyntaxPattern, BuildingAProgramCostsTimeLinearInThePattern)
+{
+    std::vector<double> perAtom;
+    for (const std::size_t atoms : {5000, 40000}) {
+        std::wstring pattern;
+        for (std::size_t i = 0; i < atoms; ++i)
+            pattern += L"a?";
+        pattern += L"b";
+        double best = 0;
+        for (int run = 0; run < 3; ++run) {
+            const double start = testsupport::threadSeconds();
+            const CSyntaxPattern built(pattern, false, false, true);
+            const double cost = (testsupport::threadSeconds() - start) / static_cast<double>(atoms);
+            ASSERT_TRUE(built.getProgram());
+            best = run == 0 ? cost : std::min(best, cost);
+            if (run == 0) {
+                // Searched over a line of "a", each atom nests the rest:
+                // the search gives up before the stack runs out.
+                const std::wstring text(atoms, L'a');
+                const CSyntaxPattern::Line line(text.data(), text.size());
+                std::size_t start = 0, end = 0, budget = CSyntaxPattern::lineBudget(line);
+                EXPECT_EQ(built.search(line, 0, false, start, end, budget),
+                          CPatternMatcher::TooComplex);
+            }
+        }
+        perAtom.push_back(best);
+    }
+    EXPECT_LE(perAtom.back(), 3 * perAtom.front())
+        << "per atom: " << perAtom.front() * 1e9 << " ns, then " << perAtom.back() * 1e9 << " ns";
+}
+
+// Where Boost's answer is not Perl's, the matcher gives Perl's, whatever the
+// line's length: each pattern has one answer. Boost's deviations known so
+// far, with what each engine finds from column 0.
+TEST(SyntaxPattern, TheMatcherKeepsPerlsAnswerWhereBoostDeviates)
+{
+    const struct
+    {
+        const wchar_t* pattern;
+        std::wstring text;
+        const char* perl;
+        const char* boost;
+    } cases[] = {
+        // a lazy bounded repeat that Boost lets begin later
+        {L"[^a]{0,2}?\\s", L"b\xFFC9\"\n", "1-4", "2-4"},
+        {L"[a-z]{1,3}?(?=\\()", L"abcd(", "1-4", "3-4"},
+        // a repeated group around a repeated group, before a word end
+        {L"(?:a(?:xy)*)+\\>", L"aaa c", "0-3", "2-3"},
+    };
+    for (const auto& c : cases) {
+        const CSyntaxPattern pattern(c.pattern, false, false, false);
+        ASSERT_TRUE(pattern.getProgram()) << show(c.pattern);
+        for (const std::wstring& text : {c.text, std::wstring(5000, L' ') + c.text}) {
+            const std::size_t from = text.size() - c.text.size();
+            const CSyntaxPattern::Line line(text.data(), text.size());
+            std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0, budget = CSyntaxPattern::lineBudget(line);
+            const CSyntaxPattern::Result ours = pattern.search(line, from, false, s1, e1, budget);
+            const CSyntaxPattern::Result boost = pattern.searchByBoost(line, from, false, s2, e2);
+            EXPECT_EQ(result(ours, s1 - from, e1 - from), c.perl) << show(c.pattern);
+            EXPECT_EQ(result(boost, s2 - from, e2 - from), c.boost) << show(c.pattern);
+        }
     }
 }
