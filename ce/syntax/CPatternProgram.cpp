@@ -159,6 +159,12 @@ private:
             const std::size_t end = bracketEnd(m_p, m_i);
             if (m_p[end - 1] != L']' || end == m_i + 1)
                 throw Unsupported();
+            // A range that ends in '[' before ':', '=' or '.' ([--[:punct:]])
+            // Boost reads otherwise than a class; such sets are left to it.
+            for (std::size_t j = m_i + 2; j + 2 < end; ++j)
+                if (m_p[j] == L'-' && m_p[j + 1] == L'[' &&
+                    (m_p[j + 2] == L':' || m_p[j + 2] == L'=' || m_p[j + 2] == L'.'))
+                    throw Unsupported();
             return set(m_i, end);
         }
         case L'^':

@@ -291,7 +291,8 @@ TEST(SyntaxPattern, WhatTheMatcherDoesNotDoIsLeftToBoost)
 {
     for (const wchar_t* pattern : {L"(a|e)\\1", L"(?i)x", L"(?<n>e)\\k<n>", L"\\Qa.\\E", L"e\\Kn",
                                    L"a(*SKIP)b", L"(a(?1)?b)", L"(?(1)a|b)", L"x\\Z", L"(?#c)if",
-                                   L"\\x41", L"\\p{L}", L"a{,2}", L"(?:a?)*"}) {
+                                   L"\\x41", L"\\p{L}", L"a{,2}", L"(?:a?)*",
+                                   L"[--[:punct:]]"}) {
         const CSyntaxPattern p(pattern, false, false, true);
         EXPECT_FALSE(p.getProgram()) << show(pattern);
     }
