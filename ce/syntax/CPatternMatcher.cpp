@@ -103,9 +103,9 @@ private:
     bool m_gaveUp = false;
 };
 
-// The nesting a search may reach: each round of a repeated group nests one
-// or two levels (a one-character alternative repeated gives strings of a
-// thousand characters), about 140 bytes of stack each in an optimised build
+// The nesting a search may reach: each round of a repeated group that may
+// match in more than one way nests one or two levels (a one-character
+// alternative so repeated gives strings of a thousand characters), about 140 bytes of stack each in an optimised build
 // (about 1 KB under the address sanitizer). Beyond it the search gives up.
 constexpr unsigned maxDepth = 2000;
 // What follows a repeat is matched inside it too, without a level of its
@@ -380,14 +380,15 @@ bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
     return false;
 }
 
-// A repeat of an atomic group: each round has one way to match, so the
-// rounds are matched one after the other, and the counts tried from the
-// most (greedy) or the fewest (lazy).
+// A repeat of an atomic group, or of a body that matches in one way only:
+// each round has one way to match, so the rounds are matched one after the
+// other, and the counts tried from the most (greedy) or the fewest (lazy).
 bool Search::repeatAtomic(const Node& n, std::size_t pos, const Continuation* k)
 {
     const std::size_t base = m_rounds.size();
     m_rounds.push_back(pos);
-    const int body = node(n.body).body;
+    const Node& atomic = node(n.body);
+    const int body = atomic.kind == Kind::Atomic && atomic.next < 0 ? atomic.body : n.body;
     for (unsigned count = 0; count < n.max; ++count) {
         std::size_t end = 0;
         ++m_depth;

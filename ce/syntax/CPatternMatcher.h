@@ -19,7 +19,11 @@
 //   source) and the stack a search takes (maxStack), since the matcher
 //   recurses on the stack; a search that would go deeper gives up and
 //   spends the budget. A search handed a fresh budget (a rule's own search,
-//   a region end asked alone) is bounded by its own text's length.
+//   a region end asked alone) is bounded by its own text's length. A repeat
+//   whose body is an atomic group, or (not lazy) matches in one way only
+//   (CPatternProgram::oneWay), takes its rounds one after the other without
+//   nesting, so no count of them reaches maxDepth; any other repeated group
+//   nests a level or two a round.
 // Boost, which searches only patterns without a program, draws on the same
 // budget, one step a character from a search's first column to the line's
 // end (CSyntaxPattern::search); within one search only its own limit on

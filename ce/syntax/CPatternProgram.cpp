@@ -27,6 +27,16 @@ CPatternProgram::CharSet::CharSet(const std::wstring& atom, bool ignoreCase)
         if (boost::regex_match(&w, &w + 1, m_regex))
             m_ascii[c >> 6] |= std::uint64_t(1) << (c & 63);
     }
+    // A character alone or an escaped punctuation character, which Boost
+    // found to hold that character only among the ASCII ones.
+    const wchar_t c = atom.back();
+    const bool literal =
+        (atom.size() == 1 && c != L'.') ||
+        (atom.size() == 2 && atom[0] == L'\\' && c > L' ' && c < 128 &&
+         !std::iswalnum(static_cast<wint_t>(c)));
+    const bool letter = (c | 0x20) >= L'a' && (c | 0x20) <= L'z';
+    m_asciiOnly = literal && c < 128 && !(ignoreCase && letter) &&
+                  m_ascii[c >> 6] == std::uint64_t(1) << (c & 63) && m_ascii[1 - (c >> 6)] == 0;
 }
 
 bool CPatternProgram::CharSet::containsOther(wchar_t c) const
@@ -387,6 +397,76 @@ bool CPatternProgram::sequenceNullable(int first) const
     return true;
 }
 
+// Whether the sequence matches in one way only from any column (one end at
+// most): each node takes one character, tests without taking any, commits to
+// its first match, or is a choice of one such way by its first character.
+// `known` holds the answers found so far by the sequence's first node (-1:
+// not yet), so that nested sequences are walked once.
+bool CPatternProgram::oneWay(int first, std::vector<std::int8_t>& known) const
+{
+    if (first < 0)
+        return true;
+    std::int8_t& answer = known[static_cast<std::size_t>(first)];
+    if (answer < 0)
+        answer = sequenceOneWay(first, known) ? 1 : 0;
+    return answer == 1;
+}
+
+bool CPatternProgram::sequenceOneWay(int first, std::vector<std::int8_t>& known) const
+{
+    for (int index = first; index >= 0; index = node(index).next) {
+        const Node& n = node(index);
+        switch (n.kind) {
+        case Kind::Set:
+        case Kind::Assert:
+        case Kind::Ahead:
+        case Kind::Behind:
+        case Kind::Atomic:
+            break;
+        case Kind::Group: // an empty one: groups with a body are flattened
+            if (n.body >= 0)
+                return false;
+            break;
+        case Kind::Repeat:
+            if (n.greed != Greed::Possessive && (n.min != n.max || !oneWay(n.body, known)))
+                return false;
+            break;
+        case Kind::Alternatives:
+            if (!oneWayChoice(n, known))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// Whether at most one of the alternatives may match from any column, each in
+// one way: each takes a first character of a set of its own, before which it
+// only tests, and no two of those sets share a character (no two share an
+// ASCII one, and all but one at most hold one ASCII character alone).
+bool CPatternProgram::oneWayChoice(const Node& alternatives,
+                                   std::vector<std::int8_t>& known) const
+{
+    std::array<std::uint64_t, 2> taken{};
+    bool wide = false; // a set that may hold other than one ASCII character
+    for (int a : alternatives.alternatives) {
+        int index = a;
+        while (index >= 0 && (node(index).kind == Kind::Assert || node(index).kind == Kind::Ahead ||
+                              node(index).kind == Kind::Behind))
+            index = node(index).next;
+        if (index < 0 || node(index).kind != Kind::Set || !oneWay(a, known))
+            return false;
+        const CharSet& first = set(node(index).set);
+        if ((first.ascii()[0] & taken[0]) != 0 || (first.ascii()[1] & taken[1]) != 0 ||
+            (!first.asciiOnly() && wide))
+            return false;
+        taken[0] |= first.ascii()[0];
+        taken[1] |= first.ascii()[1];
+        wide = wide || !first.asciiOnly();
+    }
+    return true;
+}
+
 bool CPatternProgram::fixedWidth(int first, unsigned& width) const
 {
     width = 0;
@@ -732,11 +812,13 @@ void CPatternProgram::analyse()
     std::vector<bool> chained(m_nodes.size(), false);
     for (std::size_t i = 0; i < m_nodes.size(); ++i)
         chain(static_cast<int>(i), chained);
+    std::vector<std::int8_t> oneWays(m_nodes.size(), -1);
     for (Node& n : m_nodes) {
         if (n.kind == Kind::Repeat) {
             const Node& body = node(n.body);
             n.singleSet = body.kind == Kind::Set && body.next < 0;
-            n.atomicRounds = body.kind == Kind::Atomic && body.next < 0;
+            n.atomicRounds = (body.kind == Kind::Atomic && body.next < 0) ||
+                             (!n.singleSet && n.greed != Greed::Lazy && oneWay(n.body, oneWays));
         }
     }
     m_anywhere = addFirsts(m_start, m_firsts);

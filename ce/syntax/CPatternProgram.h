@@ -35,12 +35,16 @@ public:
             return u < 128 ? ((m_ascii[u >> 6] >> (u & 63)) & 1) != 0 : containsOther(c);
         }
         const std::array<std::uint64_t, 2>& ascii() const { return m_ascii; }
+        // Whether it holds one ASCII character and nothing else (a literal
+        // that has no other case).
+        bool asciiOnly() const { return m_asciiOnly; }
 
     private:
         bool containsOther(wchar_t c) const;
 
         WideRegex m_regex;
         std::array<std::uint64_t, 2> m_ascii{};
+        bool m_asciiOnly = false;
         // Boost's answers for characters met so far, by their low byte: the
         // character shifted left by one, plus one when it is in the set (0: none).
         mutable std::array<std::uint32_t, 256> m_other{};
@@ -92,7 +96,9 @@ public:
         Assertion assertion = Assertion::LineStart;
         bool negated = false;      // Ahead, Behind
         bool singleSet = false;    // Repeat whose body is one Set
-        bool atomicRounds = false; // Repeat whose body is one Atomic
+        // Repeat whose body is one Atomic, or (not lazy) whose body matches
+        // in one way only from any column: its rounds are matched alone.
+        bool atomicRounds = false;
         // Whether a match of the sequence from this node may begin at the
         // text's end, or anywhere (it may match nothing wherever it is) ...
         bool chainAtEnd = false;
@@ -177,6 +183,9 @@ private:
     bool fixedWidth(int first, unsigned& width) const;
     bool nullable(int node) const;
     bool sequenceNullable(int first) const;
+    bool oneWay(int first, std::vector<std::int8_t>& known) const;
+    bool sequenceOneWay(int first, std::vector<std::int8_t>& known) const;
+    bool oneWayChoice(const Node& alternatives, std::vector<std::int8_t>& known) const;
     bool addFirsts(int first, Firsts& firsts) const;
     void chain(int first, std::vector<bool>& chained);
     bool gateOf(int first, Gate& gate) const;

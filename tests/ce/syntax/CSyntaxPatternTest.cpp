@@ -132,6 +132,14 @@ const struct
     {L"(?:\\{[^{}]*\\}|[^{}])*\\}", false, false, true},
     {L"\\t|\\f|[\\r\\n]", false, false, true},
     {L"\xE9+|[\xC0-\xFF]", true, false, true},
+    // repeats whose rounds match in one way only, and some whose do not
+    {L"\"([^\"\\\\]|\\\\.)*\"", true, false, true},
+    {L"'(?:''|[^'])*'", false, false, true},
+    {L"<!--(?:(?!-->).)*-->", false, false, true},
+    {L"(?:ab)+c|(?:\\b[ab](?<=a)x|\\.){2}", false, false, true},
+    {L"(?:a|ab)*c|(?:\\w+\\s*)*;", false, false, true},
+    {L"(?:a|A)*b|(?:[a-e]x|[^f]y)*+z", true, false, true},
+    {L"(?:\xE9x|[^a]y)*z|(?:[\xC0-\xFF]|\xE9\xE9)+", false, false, true},
 };
 
 std::vector<std::wstring> generatedLines()
@@ -406,5 +414,87 @@ TEST(SyntaxPattern, TheMatcherKeepsPerlsAnswerWhereBoostDeviates)
             EXPECT_EQ(result(ours, s1 - from, e1 - from), c.perl) << show(c.pattern);
             EXPECT_EQ(result(boost, s2 - from, e2 - from), c.boost) << show(c.pattern);
         }
+    }
+}
+
+// A repeated group whose body matches in one way only from any column has
+// its rounds matched one after the other, as an atomic group's: the match is
+// Boost's on lines of any length (where Boost's bound lets it answer). Bodies that may match in more than one way
+// keep the rounds that nest (on short lines, Boost's answer).
+TEST(SyntaxPattern, ARepeatOfOneWayRoundsFindsBoostsMatchOnLongLines)
+{
+    // The line: "x = ", the opener, `length` characters of the filler with
+    // the escape every `every`-th, the closer.
+    const struct
+    {
+        const wchar_t* pattern;
+        bool ignoreCase;
+        const wchar_t* opener;
+        const wchar_t* filler;
+        const wchar_t* escape;
+        std::size_t every;
+        const wchar_t* closer;
+    } longCases[] = {
+        {L"\"(?:\\\\.|[^\"\\\\])*\"", false, L"\"", L"a", L"\\\"", 10, L"\""},
+        {L"\"([^\"\\\\]|\\\\.)*\"", true, L"\"", L"a", L"\\\"", 10, L"\""},
+        {L"'(?:''|[^'])*'", false, L"'", L"a", L"''", 7, L"'"},
+        {L"<!--(?:(?!-->).)*-->", false, L"<!--", L"a", L"--", 9, L"-->"},
+        {L"(?:ab)+c", false, L"", L"ab", L"ab", 1, L"c"},
+    };
+    for (const auto& c : longCases) {
+        const CSyntaxPattern pattern(c.pattern, c.ignoreCase, false, true);
+        ASSERT_TRUE(pattern.getProgram()) << show(c.pattern);
+        for (const std::size_t length : {100, 3000, 100000}) {
+            std::wstring text = std::wstring(L"x = ") + c.opener;
+            for (std::size_t i = 0; i < length; ++i)
+                text += i % c.every == 0 ? c.escape : c.filler;
+            text += c.closer;
+            const CSyntaxPattern::Line line(text.data(), text.size());
+            std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0, budget = CSyntaxPattern::lineBudget(line);
+            const CSyntaxPattern::Result ours = pattern.search(line, 0, false, s1, e1, budget);
+            const CSyntaxPattern::Result boost = pattern.searchByBoost(line, 0, false, s2, e2);
+            EXPECT_EQ(result(ours, s1, e1), "4-" + std::to_string(text.size()))
+                << show(c.pattern) << " over " << length;
+            // Boost's own bound on its states (the capturing group's at 100,000)
+            if (boost != CPatternMatcher::TooComplex) {
+                EXPECT_EQ(result(ours, s1, e1), result(boost, s2, e2))
+                    << show(c.pattern) << " over " << length;
+            }
+        }
+    }
+    // Whether a repeat's rounds are taken as one way, and a short line on
+    // which the matcher gives Boost's answer.
+    const struct
+    {
+        const wchar_t* pattern;
+        bool ignoreCase;
+        bool oneWay;
+        const wchar_t* text;
+        const char* expected;
+    } shortCases[] = {
+        {L"\"(?:\\\\.|[^\"\\\\])*\"", true, true, L"x\"a\\\"b\"", "1-7"},
+        {L"(?:\\b[ab](?<=a)x|\\.)+", false, true, L"ax.ax.bx", "0-6"},
+        {L"(?:a|ab)*c", false, false, L"aababc", "0-6"},
+        {L"(?:\\w+\\s*)*;", false, false, L"ab cd ;", "0-7"},
+        {L"(?:a|A)*b", true, false, L"aAb", "0-3"},
+        {L"(?:[a-e]x|[c-h]y)*z", false, false, L"axcydxz", "0-7"},
+        {L"(?:\xE9x|[^a]y)*z", false, false, L"\xE9x\xE9yz", "0-5"},
+        {L"(?:a+b|c)*d", false, false, L"aabcabd", "0-7"},
+        {L"(?:ab|a)*?b", false, false, L"aab", "0-3"},
+    };
+    for (const auto& c : shortCases) {
+        const CSyntaxPattern pattern(c.pattern, c.ignoreCase, false, true);
+        ASSERT_TRUE(pattern.getProgram()) << show(c.pattern);
+        bool oneWay = false;
+        for (const CPatternProgram::Node& n : pattern.getProgram()->nodes())
+            oneWay = oneWay || (n.kind == CPatternProgram::Kind::Repeat && n.atomicRounds);
+        EXPECT_EQ(oneWay, c.oneWay) << show(c.pattern);
+        const std::wstring text = c.text;
+        const CSyntaxPattern::Line line(text.data(), text.size());
+        std::size_t s1 = 0, e1 = 0, s2 = 0, e2 = 0, budget = CSyntaxPattern::lineBudget(line);
+        const CSyntaxPattern::Result ours = pattern.search(line, 0, false, s1, e1, budget);
+        const CSyntaxPattern::Result boost = pattern.searchByBoost(line, 0, false, s2, e2);
+        EXPECT_EQ(result(ours, s1, e1), c.expected) << show(c.pattern);
+        EXPECT_EQ(result(ours, s1, e1), result(boost, s2, e2)) << show(c.pattern);
     }
 }
