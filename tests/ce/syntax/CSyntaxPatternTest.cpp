@@ -399,8 +399,11 @@ TEST(SyntaxPattern, TheMatcherKeepsPerlsAnswerWhereBoostDeviates)
         // a lazy bounded repeat that Boost lets begin later
         {L"[^a]{0,2}?\\s", L"b\xFFC9\"\n", "1-4", "2-4"},
         {L"[a-z]{1,3}?(?=\\()", L"abcd(", "1-4", "3-4"},
+        {L" {3,6}?[^(]a", L"       xa", "1-9", "none"},
         // a repeated group around a repeated group, before a word end
         {L"(?:a(?:xy)*)+\\>", L"aaa c", "0-3", "2-3"},
+        {L"(?:aa*){2,}\\>", L"aaaa ", "0-4", "none"},
+        {L"(?:ba??)+\\>", L"babab", "0-5", "4-5"},
     };
     for (const auto& c : cases) {
         const CSyntaxPattern pattern(c.pattern, false, false, false);
