@@ -403,7 +403,7 @@ TEST(SyntaxPattern, TheMatcherKeepsPerlsAnswerWhereBoostDeviates)
         // a repeated group around a repeated group, before a word end
         {L"(?:a(?:xy)*)+\\>", L"aaa c", "0-3", "2-3"},
         {L"(?:aa*){2,}\\>", L"aaaa ", "0-4", "none"},
-        {L"(?:ba??)+\\>", L"babab", "0-5", "4-5"},
+        {L"(?:ba?\?)+\\>", L"babab", "0-5", "4-5"},
     };
     for (const auto& c : cases) {
         const CSyntaxPattern pattern(c.pattern, false, false, false);
