@@ -1,5 +1,7 @@
 #include "ce/syntax/CSyntaxPattern.h"
 
+#include "ce/text/TextConversions.h"
+
 #include <stdexcept>
 
 namespace ce {
@@ -39,7 +41,7 @@ WideRegex CSyntaxPattern::compile(const std::wstring& pattern, bool ignoreCase)
 {
     // The text holds 16-bit code units (keepCodeUnits), and so do programs.
     for (std::size_t i = 0; i < pattern.size(); ++i)
-        if (static_cast<unsigned long>(pattern[i]) > 0xFFFFu)
+        if (beyondCodeUnits(pattern[i]))
             throw boost::regex_error("A character beyond 16 bits.",
                                      boost::regex_constants::error_bad_pattern,
                                      static_cast<std::ptrdiff_t>(i));

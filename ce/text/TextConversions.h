@@ -32,9 +32,16 @@ inline char narrowChar(wchar_t c)
     return static_cast<char>(static_cast<unsigned char>(static_cast<unsigned>(c) & 0xFFu));
 }
 
-// A wide character beyond 16 bits (a host's wchar_t may hold one) becomes
-// '?', as a Qt character beyond Latin-1 does in QString2wstring: the text
-// holds 16-bit code units only, and the highlighter compares those.
+// Whether a wide character lies outside the 16-bit code units the text
+// holds (a host's wchar_t may hold one, or a negative value).
+inline bool beyondCodeUnits(wchar_t c)
+{
+    return static_cast<std::uint32_t>(c) > 0xFFFFu;
+}
+
+// A wide character beyond 16 bits becomes '?', as a Qt character beyond
+// Latin-1 does in QString2wstring: the text holds 16-bit code units only,
+// and the highlighter compares those.
 inline void keepCodeUnits(std::wstring& text)
 {
     // Such characters are rare: a read first, which compiles to a vector
@@ -44,7 +51,7 @@ inline void keepCodeUnits(std::wstring& text)
         beyond |= static_cast<std::uint32_t>(c) >> 16;
     if (beyond)
         for (wchar_t& c : text)
-            if (static_cast<std::uint32_t>(c) > 0xFFFFu)
+            if (beyondCodeUnits(c))
                 c = L'?';
 }
 

@@ -5,10 +5,10 @@
 #include "ce/model/CCodeEditModelInternals.h"
 #include "ce/model/CFirstError.h"
 #include "ce/model/LineNumbers.h"
+#include "ce/text/TextConversions.h"
 #include "qtu/EventGuard.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <stdexcept>
 
@@ -72,7 +72,7 @@ bool clashes(CCodeEditModel& model, const CMarker& marker, unsigned shownLineCha
 bool sameText(const wchar_t* stored, const wchar_t* recorded, std::size_t length)
 {
     for (std::size_t i = 0; i < length; ++i)
-        if (stored[i] != (static_cast<std::uint32_t>(recorded[i]) > 0xFFFFu ? L'?' : recorded[i]))
+        if (stored[i] != (beyondCodeUnits(recorded[i]) ? L'?' : recorded[i]))
             return false;
     return true;
 }
