@@ -25,9 +25,10 @@
 //   nesting, so no count of them reaches maxDepth; any other repeated group
 //   nests a level or two a round.
 // Boost, which searches only patterns without a program, draws on the same
-// budget, one step a character from a search's first column to the line's
-// end (CSyntaxPattern::search); within one search only its own limit on
-// states holds (ce/text/CWideRegexTraits.h), which is not linear in a line.
+// budget: one step a search and one for each character it reads
+// (CSyntaxPattern.cpp). Boost's own limit on the states of one search
+// (ce/text/CWideRegexTraits.h) alone would not do: a state may read a whole
+// run (a back-reference compares its sub-match again at each state).
 #pragma once
 
 #include <cstddef>

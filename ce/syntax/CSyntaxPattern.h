@@ -51,8 +51,8 @@ public:
     // Searches line[from, ...); when anchored, only a match that begins at
     // `from` counts. A match is [matchStart, matchEnd) of the line. Its work
     // is drawn from `budget`: the matcher's steps, or for Boost one step a
-    // character from `from` to the line's end (Boost bounds its own states
-    // per search); where Boost gives up the budget is spent.
+    // search and one a character it reads; where Boost gives up the budget
+    // is spent.
     Result search(const Line& line, std::size_t from, bool anchored, std::size_t& matchStart,
                   std::size_t& matchEnd, std::size_t& budget) const;
     // Whether the search from `from` finds a match that begins at p, given
@@ -64,8 +64,8 @@ public:
     // match: None only where none can (TooComplex where that is not known),
     // within a budget of its own.
     Result searchFromAnyStart(const Line& line, std::size_t from) const;
-    // The same search by Boost alone, under Boost's own bound (what a test
-    // checks the matcher against).
+    // The same search by Boost alone, under Boost's own bound only (what a
+    // test checks the matcher against).
     Result searchByBoost(const Line& line, std::size_t from, bool anchored, std::size_t& matchStart,
                          std::size_t& matchEnd) const;
 

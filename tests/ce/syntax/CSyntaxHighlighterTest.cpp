@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "bench/VhdlCorpus.h"
 #include "ce/syntax/CSyntaxKeywordRule.h"
+#include "ce/syntax/CSyntaxPattern.h"
 #include "ce/text/CTextDocument.h"
 #include "ce/text/CTextStyle.h"
 #include "ce/text/CTextStyles.h"
@@ -290,6 +291,36 @@ TEST(SyntaxHighlighter, WhereTheMatcherGivesUpBoostDoesNotSearchAgain)
     EXPECT_EQ(m[0].first - text.begin(), 13);
     EXPECT_EQ(h.line(text), -1);
     EXPECT_EQ(h.runs(1), L"main:" + text);
+}
+
+// A rule that only Boost searches (a back-reference, an inline option)
+// draws on its budget for each character Boost reads. Boost bounds the
+// states of a search, but each state of the back-reference compares a
+// sub-match again: the first rule gives up instead of costing the line's
+// length cubed, and the second, whose searches read little, finds every
+// hit of a long line.
+TEST(SyntaxHighlighter, ABoostRuleSpendsItsBudgetOnWhatItReads)
+{
+    const std::wstring patterns[] = {L"(a+)\\2b", L"(?i)Z"};
+    Highlighting h;
+    for (const std::wstring& pattern : patterns) {
+        // as a match rule holds it, in a group of its own
+        ASSERT_EQ(CSyntaxPattern(L"(" + pattern + L")", false, false, false).getProgram(), nullptr);
+        h.highlighter.addMatch(pattern == patterns[0] ? L"x" : L"kw", pattern, false);
+    }
+    const std::wstring as(1500, L'a');
+    EXPECT_EQ(h.line(as + L"z aab"), -1);
+    EXPECT_EQ(h.runs(1), L"main:" + as + L"|kw:z|main: aab");
+    EXPECT_EQ(h.line(L"z aab"), -1);
+    EXPECT_EQ(h.runs(1), L"kw:z|main: |x:aab|main:");
+
+    std::wstring many, expected;
+    for (int i = 0; i < 5000; ++i) {
+        many += L"z ";
+        expected += (i ? L"|" : L"") + std::wstring(L"kw:z|main: ");
+    }
+    EXPECT_EQ(h.line(many), -1);
+    EXPECT_EQ(h.runs(1), expected);
 }
 
 // A rule has one answer, the matcher's, with Perl's semantics, on a short

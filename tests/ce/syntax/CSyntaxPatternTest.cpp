@@ -306,6 +306,39 @@ TEST(SyntaxPattern, WhatTheMatcherDoesNotDoIsLeftToBoost)
     }
 }
 
+// Boost's search of such a pattern draws on the line's budget for each
+// character it reads. Before "a" x 3,000 + "b" the back-reference is
+// compared again for each length of the group, reading the line some
+// hundreds of times over: within Boost's own bound (which counts a
+// comparison as one state) but not within the budget, so the rule gives
+// up there; on a short line it finds what Boost finds, reading a few
+// characters a column.
+TEST(SyntaxPattern, BoostsSearchSpendsTheBudgetOnWhatItReads)
+{
+    const CSyntaxPattern backReference(L"(a+)\\1b", false, false, false);
+    ASSERT_FALSE(backReference.getProgram());
+    for (const std::size_t count : {20, 3000}) {
+        const std::wstring text = std::wstring(count, L'a') + L"b";
+        const CSyntaxPattern::Line line(text.data(), text.size());
+        std::size_t start = 1, end = 0, budget = CSyntaxPattern::lineBudget(line);
+        ASSERT_EQ(backReference.searchByBoost(line, 0, false, start, end), CPatternMatcher::Found);
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, text.size());
+        const std::size_t full = budget;
+        const CSyntaxPattern::Result result =
+            backReference.search(line, 0, false, start, end, budget);
+        if (count == 20) {
+            EXPECT_EQ(result, CPatternMatcher::Found);
+            EXPECT_EQ(start, 0u);
+            EXPECT_EQ(end, text.size());
+            EXPECT_LT(full - budget, 20 * text.size());
+        } else {
+            EXPECT_EQ(result, CPatternMatcher::TooComplex);
+            EXPECT_EQ(budget, 0u);
+        }
+    }
+}
+
 // A look-around with nothing inside (Boost takes all but (?=)): (?!) and
 // (?<!) never hold, (?<=) always; the matcher gives Boost's answer at every
 // column.
