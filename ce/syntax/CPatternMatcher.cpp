@@ -20,11 +20,13 @@ typedef CPatternProgram::Greed Greed;
 // an alternative, try another round of a repeat, or accept.
 struct Continuation
 {
-    int node;                 // -1: accept
+    int node;                 // -1: accept; nthEnd: see Search::nthEnd
     const Continuation* next; // the continuation of that node
     unsigned count;           // Repeat: rounds matched so far
     std::size_t* end;         // accept: where a sub-match ends (null: the whole match)
 };
+
+constexpr int nthEnd = -2;
 
 // One search: the text, its bounds and the work done.
 class Search
@@ -83,6 +85,8 @@ private:
     bool repeatSet(const Node& n, std::size_t pos, const Continuation* k);
     bool repeatAtomic(const Node& n, std::size_t pos, const Continuation* k);
     bool round(int index, unsigned count, std::size_t pos, const Continuation* k);
+    bool deepRounds(int index, unsigned count, std::size_t pos, const Continuation* k);
+    bool roundEnd(const Node& n, std::size_t pos, std::size_t nth, std::size_t& end);
 
     const CPatternProgram& m_program;
     const std::vector<Node>& m_nodes;
@@ -100,14 +104,27 @@ private:
     std::size_t m_end = 0;
     unsigned m_depth = 0;
     std::vector<std::size_t> m_rounds; // where the rounds of atomic repeats end
+    // The rounds deepRounds walks: where each begins, how many came before
+    // it, and how many ends of the round after it were tried.
+    struct DeepRound
+    {
+        std::size_t pos;
+        std::size_t tried;
+        unsigned count;
+    };
+    std::vector<DeepRound> m_deepRounds;
     bool m_gaveUp = false;
 };
 
-// The nesting a search may reach: each round of a repeated group that may
-// match in more than one way nests one or two levels (a one-character
-// alternative so repeated gives strings of a thousand characters), about 140 bytes of stack each in an optimised build
-// (about 1 KB under the address sanitizer). Beyond it the search gives up.
+// The nesting a search may reach, about 140 bytes of stack a level in an
+// optimised build (about 1 KB under the address sanitizer). Beyond it the
+// search gives up.
 constexpr unsigned maxDepth = 2000;
+// Each round of a repeated group that may match in more than one way nests
+// one or two levels, which is the quickest way while few are nested. From
+// this nesting on, rounds are walked without a level each (deepRounds), and
+// what a round holds keeps the other half of maxDepth.
+constexpr unsigned deepNesting = maxDepth / 2;
 // What follows a repeat is matched inside it too, without a level of its
 // own (counting them costs the line scan some 5 %): a run of repeats nests
 // as deep as it is long. The stack a search may take bounds that; it is
@@ -246,6 +263,15 @@ bool Search::resume(const Continuation* k, std::size_t pos)
         return true;
     }
     if (k->node < 0) {
+        if (k->node == nthEnd) {
+            // end[0] ends still to pass by, then end[1] is the one
+            if (k->end[0] == 0) {
+                k->end[1] = pos;
+                return true;
+            }
+            --k->end[0];
+            return false;
+        }
         *k->end = pos;
         return true;
     }
@@ -437,6 +463,8 @@ bool Search::repeat(int index, std::size_t pos, const Continuation* k)
 // comes here as greedy, with the acceptance of its sub-match as `k`.
 bool Search::round(int index, unsigned count, std::size_t pos, const Continuation* k)
 {
+    if (m_depth >= deepNesting)
+        return deepRounds(index, count, pos, k);
     const Node& n = node(index);
     const bool another = count < n.max;
     const bool enough = count >= n.min;
@@ -462,6 +490,77 @@ bool Search::round(int index, unsigned count, std::size_t pos, const Continuatio
     if (another && more())
         return true;
     return !m_gaveUp && enough && onward();
+}
+
+// The nth end (from 0) of a round of repeat `n` at `pos`, in the order a
+// match of its body finds them; false where it has no more.
+bool Search::roundEnd(const Node& n, std::size_t pos, std::size_t nth, std::size_t& end)
+{
+    if (!mayStart(n.body, pos))
+        return false;
+    std::size_t wanted[2] = {nth, 0};
+    const Continuation collect{nthEnd, nullptr, 0, wanted};
+    ++m_depth;
+    const bool found = run(n.body, pos, &collect);
+    --m_depth;
+    end = wanted[1];
+    return found;
+}
+
+// round() where the search already nests deep: the same trials in the same
+// order, walked with a stack of rounds instead of a level of nesting each,
+// so a repeat of a group whose rounds may match in more than one way,
+// (?:a|ab)* or (?:\w+\s*)*, takes any number of rounds within the budget.
+// A round goes on from its body's first end; where what follows fails, the
+// body is matched again for its next end (a body holds nothing a later
+// round reads, and never matches nothing).
+bool Search::deepRounds(int index, unsigned count, std::size_t pos, const Continuation* k)
+{
+    const Node& n = node(index);
+    const bool lazy = n.greed == Greed::Lazy;
+    const auto onward = [&](std::size_t at) {
+        return n.greed == Greed::Possessive ? resume(k, at) : run(n.next, at, k);
+    };
+    const std::size_t bottom = m_deepRounds.size();
+    bool matched = false;
+    bool enter = true;
+    for (;;) {
+        if (enter) {
+            // A lazy repeat tries what follows before another round.
+            if (lazy && count >= n.min && onward(pos)) {
+                matched = true;
+                break;
+            }
+            if (m_gaveUp)
+                break;
+            m_deepRounds.push_back(DeepRound{pos, 0, count});
+        }
+        // What follows may walk rounds of its own above this one.
+        const std::size_t top = m_deepRounds.size() - 1;
+        const DeepRound current = m_deepRounds[top];
+        std::size_t end = 0;
+        if (current.count < n.max && roundEnd(n, current.pos, current.tried, end)) {
+            ++m_deepRounds[top].tried;
+            pos = end;
+            count = current.count + 1;
+            enter = true;
+            continue;
+        }
+        if (m_gaveUp)
+            break;
+        if (!lazy && current.count >= n.min && onward(current.pos)) {
+            matched = true;
+            break;
+        }
+        if (m_gaveUp)
+            break;
+        m_deepRounds.pop_back();
+        if (m_deepRounds.size() == bottom)
+            break;
+        enter = false;
+    }
+    m_deepRounds.resize(bottom);
+    return matched;
 }
 
 } // namespace

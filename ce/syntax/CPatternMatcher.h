@@ -23,7 +23,9 @@
 //   whose body is an atomic group, or (not lazy) matches in one way only
 //   (CPatternProgram::oneWay), takes its rounds one after the other without
 //   nesting, so no count of them reaches maxDepth; any other repeated group
-//   nests a level or two a round.
+//   nests a level or two a round until the search nests deep, and from
+//   there walks its rounds with a stack of its own (deepNesting), so only
+//   the pattern's own nesting counts then.
 // Boost, which searches only patterns without a program, draws on the same
 // budget: one step a search and one for each character it reads
 // (CSyntaxPattern.cpp). Boost's own limit on the states of one search

@@ -454,9 +454,11 @@ TEST(SyntaxPattern, TheMatcherKeepsPerlsAnswerWhereBoostDeviates)
 }
 
 // A repeated group whose body matches in one way only from any column has
-// its rounds matched one after the other, as an atomic group's: the match is
-// Boost's on lines of any length (where Boost's bound lets it answer). Bodies that may match in more than one way
-// keep the rounds that nest (on short lines, Boost's answer).
+// its rounds matched one after the other, as an atomic group's; one whose
+// body may match in more than one way nests a level a round until the
+// search nests deep, and then walks the rounds without nesting. Either way
+// the match is Boost's on lines of any length (where Boost's bound lets it
+// answer), and on short lines.
 TEST(SyntaxPattern, ARepeatOfOneWayRoundsFindsBoostsMatchOnLongLines)
 {
     // The line: "x = ", the opener, `length` characters of the filler with
@@ -476,6 +478,12 @@ TEST(SyntaxPattern, ARepeatOfOneWayRoundsFindsBoostsMatchOnLongLines)
         {L"'(?:''|[^'])*'", false, L"'", L"a", L"''", 7, L"'"},
         {L"<!--(?:(?!-->).)*-->", false, L"<!--", L"a", L"--", 9, L"-->"},
         {L"(?:ab)+c", false, L"", L"ab", L"ab", 1, L"c"},
+        {L"(?:a|ab)*c", false, L"", L"a", L"ab", 3, L"c"},
+        {L"(?:\\w+\\s*)*;", false, L"", L"w", L"w ", 5, L";"},
+        {L"(?:ab|a)*?b;", true, L"", L"A", L"aB", 4, L"b;"},
+        {L"(?:\\w+\\s*)++;", false, L"", L"w", L"w ", 6, L";"},
+        {L"(?:(?:a|ab)*x)*c", false, L"", L"abx", L"ax", 5, L"c"},
+        {L"\"(?:[^\"\\\\]+|\\\\.)*\"", false, L"\"", L"a", L"\\\"", 10, L"\""},
     };
     for (const auto& c : longCases) {
         const CSyntaxPattern pattern(c.pattern, c.ignoreCase, false, true);
