@@ -36,7 +36,7 @@ public:
         : m_program(program), m_nodes(program.nodes()), m_text(text), m_length(length),
           m_backstop(backstop), m_from(from), m_notNull(notNull), m_anyStart(anyStart),
           m_startsAtFrom(anyStart && backstop == from), m_budget(budget), m_left(budget),
-          m_stackBase(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)))
+          m_stackBase(reinterpret_cast<std::uintptr_t>(this))
     {
     }
     // The budget goes back to the caller as what is left of it.
@@ -95,7 +95,7 @@ private:
     const bool m_startsAtFrom; // ... and so do the text's start and the word before it
     std::size_t m_budget;
     std::size_t& m_left;
-    const std::uintptr_t m_stackBase; // the stack grows down from here
+    const std::uintptr_t m_stackBase; // the search lives on its caller's stack, which grows down
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     unsigned m_depth = 0;
@@ -110,10 +110,12 @@ private:
 constexpr unsigned maxDepth = 2000;
 // What follows a repeat is matched inside it too, without a level of its
 // own (counting them costs the line scan some 5 %): a run of repeats nests
-// as deep as it is long. The stack a search may take bounds that; it is
-// beyond what maxDepth allows.
+// as deep as it is long. The stack a search has taken where it enters a
+// repeat bounds that; it is beyond what maxDepth allows. Every other frame
+// is a level or the return to one after its group, so no more than twice
+// maxDepth frames come after the last repeat's check.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::uintptr_t maxStack = 6 << 20;
+constexpr std::uintptr_t maxStack = 4 << 20;
 #else
 constexpr std::uintptr_t maxStack = 1 << 20;
 #endif
@@ -258,8 +260,7 @@ bool Search::resume(const Continuation* k, std::size_t pos)
 // Matches the sequence from node `index` at `pos`, then what `k` asks.
 bool Search::run(int index, std::size_t pos, const Continuation* k)
 {
-    if (m_depth >= maxDepth ||
-        m_stackBase - reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) > maxStack)
+    if (m_depth >= maxDepth)
         m_budget = 0;
     if (!spend(1))
         return false;
@@ -416,6 +417,12 @@ bool Search::repeatAtomic(const Node& n, std::size_t pos, const Continuation* k)
 
 bool Search::repeat(int index, std::size_t pos, const Continuation* k)
 {
+    const char here = 0; // where the stack is now
+    if (m_stackBase - reinterpret_cast<std::uintptr_t>(&here) > maxStack) {
+        m_budget = 0;
+        m_gaveUp = true;
+        return false;
+    }
     const Node& n = node(index);
     if (n.singleSet)
         return repeatSet(n, pos, k);
