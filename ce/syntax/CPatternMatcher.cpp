@@ -26,6 +26,28 @@ struct Continuation
     std::size_t* end;         // accept: where a sub-match ends (null: the whole match)
 };
 
+// Whether a match may begin at p, by the character there and what the
+// program's gate asks of the column (the arguments are the search's).
+bool mayBeginAt(const CPatternProgram& program, const wchar_t* text, std::size_t length,
+                std::size_t backstop, std::size_t from, std::size_t p, bool notNull, bool anyStart)
+{
+    const bool anywhere = program.beginsAnywhere();
+    if (p < length ? !anywhere && !program.firsts().contains(text[p])
+                   : (!anywhere && !program.firsts().atEnd) || notNull)
+        return false;
+    if (!program.gated())
+        return true;
+    const CPatternProgram::Gate& gate = program.gate();
+    if ((gate.atSearchStart && (p == from || anyStart)) ||
+        (gate.atTextStart && (p == backstop || (anyStart && backstop == from))))
+        return true;
+    if (p <= backstop)
+        return false;
+    const wchar_t before = text[p - 1];
+    return (gate.afterSeparator && CPatternProgram::isSeparator(before)) ||
+           (gate.lookBehind && gate.before.contains(before));
+}
+
 // One search: the text, its bounds and the work done.
 class Search
 {
@@ -44,7 +66,6 @@ public:
     Search(const Search&) = delete;
     Search& operator=(const Search&) = delete;
 
-    bool mayBeginAt(std::size_t p) const;
     bool matchAt(std::size_t p, std::size_t& end);
     bool gaveUp() const { return m_gaveUp; }
 
@@ -129,25 +150,6 @@ bool Search::spend(std::size_t steps)
     }
     m_budget -= steps;
     return true;
-}
-
-bool Search::mayBeginAt(std::size_t p) const
-{
-    const bool anywhere = m_program.beginsAnywhere();
-    if (p < m_length ? !anywhere && !m_program.firsts().contains(m_text[p])
-                     : (!anywhere && !m_program.firsts().atEnd) || m_notNull)
-        return false;
-    if (!m_program.gated())
-        return true;
-    const CPatternProgram::Gate& gate = m_program.gate();
-    if ((gate.atSearchStart && (p == m_from || m_anyStart)) ||
-        (gate.atTextStart && (p == m_backstop || m_startsAtFrom)))
-        return true;
-    if (p <= m_backstop)
-        return false;
-    const wchar_t before = m_text[p - 1];
-    return (gate.afterSeparator && CPatternProgram::isSeparator(before)) ||
-           (gate.lookBehind && gate.before.contains(before));
 }
 
 bool Search::matchAt(std::size_t p, std::size_t& end)
@@ -499,7 +501,7 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
             if (p >= length && !firsts.atEnd)
                 break;
         }
-        if (!search.mayBeginAt(p))
+        if (!mayBeginAt(program, text, length, backstop, from, p, notNull, anyStart))
             continue;
         if (search.matchAt(p, matchEnd)) {
             matchStart = p;
@@ -519,9 +521,9 @@ CPatternMatcher::Result CPatternMatcher::matchAt(const CPatternProgram& program,
 {
     if (budget == 0)
         return TooComplex;
-    Search search(program, text, length, backstop, from, notNull, false, budget);
-    if (!search.mayBeginAt(p))
+    if (!mayBeginAt(program, text, length, backstop, from, p, notNull, false))
         return None;
+    Search search(program, text, length, backstop, from, notNull, false, budget);
     if (search.matchAt(p, matchEnd))
         return Found;
     return search.gaveUp() ? TooComplex : None;
