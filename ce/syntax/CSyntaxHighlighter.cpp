@@ -411,7 +411,8 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     std::size_t column = 0;
     const std::wstring* searched = &text;
     // A line joined after a line break below is one character longer.
-    budgets.assign(2 * rules.size(), CPatternMatcher::lineBudget(text.size() + 1));
+    budgets.resize(2 * rules.size());
+    std::fill(budgets.begin(), budgets.end(), CPatternMatcher::lineBudget(text.size() + 1));
     if (state >= 0 && static_cast<std::size_t>(state) < rules.size() && regions[state]) {
         std::size_t end = 0;
         // An empty line never ends a region, whatever its end matches.
