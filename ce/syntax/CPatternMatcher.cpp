@@ -48,6 +48,36 @@ bool mayBeginAt(const CPatternProgram& program, const wchar_t* text, std::size_t
            (gate.lookBehind && gate.before.contains(before));
 }
 
+// Where the rounds of atomic repeats end, kept as a stack: the first ends in
+// place, so a search whose repeats take few rounds allocates nothing.
+class RoundEnds
+{
+public:
+    std::size_t size() const { return m_size; }
+    std::size_t operator[](std::size_t i) const
+    {
+        return i < inPlace ? m_first[i] : m_more[i - inPlace];
+    }
+    void push(std::size_t end)
+    {
+        if (m_size < inPlace)
+            m_first[m_size] = end;
+        else if (m_size - inPlace < m_more.size())
+            m_more[m_size - inPlace] = end;
+        else
+            m_more.push_back(end);
+        ++m_size;
+    }
+    // To `size`, no more than there are.
+    void shrink(std::size_t size) { m_size = size; }
+
+private:
+    static constexpr std::size_t inPlace = 64;
+    std::size_t m_size = 0;
+    std::size_t m_first[inPlace];
+    std::vector<std::size_t> m_more; // the ends beyond the first, kept for reuse
+};
+
 // One search: the text, its bounds and the work done.
 class Search
 {
@@ -120,8 +150,8 @@ private:
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     unsigned m_depth = 0;
-    std::vector<std::size_t> m_rounds; // where the rounds of atomic repeats end
     bool m_gaveUp = false;
+    RoundEnds m_rounds;
 };
 
 // The nesting a search may reach: each round of a repeated group that may
@@ -389,23 +419,25 @@ bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
 bool Search::repeatAtomic(const Node& n, std::size_t pos, const Continuation* k)
 {
     const std::size_t base = m_rounds.size();
-    m_rounds.push_back(pos);
+    m_rounds.push(pos);
     const Node& atomic = node(n.body);
     const int body = atomic.kind == Kind::Atomic && atomic.next < 0 ? atomic.body : n.body;
+    std::size_t at = pos; // where the last round ended
     for (unsigned count = 0; count < n.max; ++count) {
         std::size_t end = 0;
         ++m_depth;
-        const bool matched = mayStart(body, m_rounds.back()) && sub(body, m_rounds.back(), end);
+        const bool matched = mayStart(body, at) && sub(body, at, end);
         --m_depth;
         if (!matched)
             break;
-        m_rounds.push_back(end);
+        m_rounds.push(end);
+        at = end;
     }
     const std::size_t rounds = m_rounds.size() - base - 1;
     bool matched = false;
     if (!m_gaveUp && rounds >= n.min) {
         if (n.greed == Greed::Possessive) {
-            matched = run(n.next, m_rounds.back(), k);
+            matched = run(n.next, at, k);
         } else {
             for (std::size_t i = 0; i <= rounds - n.min && !matched && !m_gaveUp; ++i) {
                 const std::size_t count = n.greed == Greed::Lazy ? n.min + i : rounds - i;
@@ -413,7 +445,7 @@ bool Search::repeatAtomic(const Node& n, std::size_t pos, const Continuation* k)
             }
         }
     }
-    m_rounds.resize(base);
+    m_rounds.shrink(base);
     return matched;
 }
 
