@@ -20,13 +20,65 @@ typedef CPatternProgram::Greed Greed;
 // an alternative, try another round of a repeat, or accept.
 struct Continuation
 {
-    int node;                 // -1: accept; nthEnd: see Search::nthEnd
+    int node;                 // -1: accept; nthEnd: see Search::roundEnd
     const Continuation* next; // the continuation of that node
     unsigned count;           // Repeat: rounds matched so far
     std::size_t* end;         // accept: where a sub-match ends (null: the whole match)
 };
 
 constexpr int nthEnd = -2;
+
+// Whether a match may begin at p, by the character there and what the
+// program's gate asks of the column (the arguments are the search's).
+bool mayBeginAt(const CPatternProgram& program, const wchar_t* text, std::size_t length,
+                std::size_t backstop, std::size_t from, std::size_t p, bool notNull, bool anyStart)
+{
+    const bool anywhere = program.beginsAnywhere();
+    if (p < length ? !anywhere && !program.firsts().contains(text[p])
+                   : (!anywhere && !program.firsts().atEnd) || notNull)
+        return false;
+    if (!program.gated())
+        return true;
+    const CPatternProgram::Gate& gate = program.gate();
+    if ((gate.atSearchStart && (p == from || anyStart)) ||
+        (gate.atTextStart && (p == backstop || (anyStart && backstop == from))))
+        return true;
+    if (p <= backstop)
+        return false;
+    const wchar_t before = text[p - 1];
+    return (gate.afterSeparator && CPatternProgram::isSeparator(before)) ||
+           (gate.lookBehind && gate.before.contains(before));
+}
+
+// Where the rounds of atomic repeats end, kept as a stack: the first ends in
+// place, so a search whose repeats take few rounds allocates nothing.
+class RoundEnds
+{
+public:
+    std::size_t size() const { return m_size; }
+    std::size_t operator[](std::size_t i) const
+    {
+        return i < inPlace ? m_first[i] : m_more[i - inPlace];
+    }
+    void push(std::size_t end)
+    {
+        if (m_size < inPlace)
+            m_first[m_size] = end;
+        else if (m_size - inPlace < m_more.size())
+            m_more[m_size - inPlace] = end;
+        else
+            m_more.push_back(end);
+        ++m_size;
+    }
+    // To `size`, no more than there are.
+    void shrink(std::size_t size) { m_size = size; }
+
+private:
+    static constexpr std::size_t inPlace = 64;
+    std::size_t m_size = 0;
+    std::size_t m_first[inPlace];
+    std::vector<std::size_t> m_more; // the ends beyond the first, kept for reuse
+};
 
 // One search: the text, its bounds and the work done.
 class Search
@@ -38,7 +90,7 @@ public:
         : m_program(program), m_nodes(program.nodes()), m_text(text), m_length(length),
           m_backstop(backstop), m_from(from), m_notNull(notNull), m_anyStart(anyStart),
           m_startsAtFrom(anyStart && backstop == from), m_budget(budget), m_left(budget),
-          m_stackBase(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)))
+          m_stackBase(reinterpret_cast<std::uintptr_t>(this))
     {
     }
     // The budget goes back to the caller as what is left of it.
@@ -46,7 +98,6 @@ public:
     Search(const Search&) = delete;
     Search& operator=(const Search&) = delete;
 
-    bool mayBeginAt(std::size_t p) const;
     bool matchAt(std::size_t p, std::size_t& end);
     bool gaveUp() const { return m_gaveUp; }
 
@@ -99,11 +150,10 @@ private:
     const bool m_startsAtFrom; // ... and so do the text's start and the word before it
     std::size_t m_budget;
     std::size_t& m_left;
-    const std::uintptr_t m_stackBase; // the stack grows down from here
+    const std::uintptr_t m_stackBase; // the search lives on its caller's stack, which grows down
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     unsigned m_depth = 0;
-    std::vector<std::size_t> m_rounds; // where the rounds of atomic repeats end
     // The rounds deepRounds walks: where each begins, how many came before
     // it, and how many ends of the round after it were tried.
     struct DeepRound
@@ -114,6 +164,7 @@ private:
     };
     std::vector<DeepRound> m_deepRounds;
     bool m_gaveUp = false;
+    RoundEnds m_rounds;
 };
 
 // The nesting a search may reach, about 140 bytes of stack a level in an
@@ -127,10 +178,12 @@ constexpr unsigned maxDepth = 2000;
 constexpr unsigned deepNesting = maxDepth / 2;
 // What follows a repeat is matched inside it too, without a level of its
 // own (counting them costs the line scan some 5 %): a run of repeats nests
-// as deep as it is long. The stack a search may take bounds that; it is
-// beyond what maxDepth allows.
+// as deep as it is long. The stack a search has taken where it enters a
+// repeat bounds that; it is beyond what maxDepth allows. Every other frame
+// is a level or the return to one after its group, so no more than twice
+// maxDepth frames come after the last repeat's check.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::uintptr_t maxStack = 6 << 20;
+constexpr std::uintptr_t maxStack = 4 << 20;
 #else
 constexpr std::uintptr_t maxStack = 1 << 20;
 #endif
@@ -144,25 +197,6 @@ bool Search::spend(std::size_t steps)
     }
     m_budget -= steps;
     return true;
-}
-
-bool Search::mayBeginAt(std::size_t p) const
-{
-    const bool anywhere = m_program.beginsAnywhere();
-    if (p < m_length ? !anywhere && !m_program.firsts().contains(m_text[p])
-                     : (!anywhere && !m_program.firsts().atEnd) || m_notNull)
-        return false;
-    if (!m_program.gated())
-        return true;
-    const CPatternProgram::Gate& gate = m_program.gate();
-    if ((gate.atSearchStart && (p == m_from || m_anyStart)) ||
-        (gate.atTextStart && (p == m_backstop || m_startsAtFrom)))
-        return true;
-    if (p <= m_backstop)
-        return false;
-    const wchar_t before = m_text[p - 1];
-    return (gate.afterSeparator && CPatternProgram::isSeparator(before)) ||
-           (gate.lookBehind && gate.before.contains(before));
 }
 
 bool Search::matchAt(std::size_t p, std::size_t& end)
@@ -284,8 +318,7 @@ bool Search::resume(const Continuation* k, std::size_t pos)
 // Matches the sequence from node `index` at `pos`, then what `k` asks.
 bool Search::run(int index, std::size_t pos, const Continuation* k)
 {
-    if (m_depth >= maxDepth ||
-        m_stackBase - reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) > maxStack)
+    if (m_depth >= maxDepth)
         m_budget = 0;
     if (!spend(1))
         return false;
@@ -412,23 +445,25 @@ bool Search::repeatSet(const Node& n, std::size_t pos, const Continuation* k)
 bool Search::repeatAtomic(const Node& n, std::size_t pos, const Continuation* k)
 {
     const std::size_t base = m_rounds.size();
-    m_rounds.push_back(pos);
+    m_rounds.push(pos);
     const Node& atomic = node(n.body);
     const int body = atomic.kind == Kind::Atomic && atomic.next < 0 ? atomic.body : n.body;
+    std::size_t at = pos; // where the last round ended
     for (unsigned count = 0; count < n.max; ++count) {
         std::size_t end = 0;
         ++m_depth;
-        const bool matched = mayStart(body, m_rounds.back()) && sub(body, m_rounds.back(), end);
+        const bool matched = mayStart(body, at) && sub(body, at, end);
         --m_depth;
         if (!matched)
             break;
-        m_rounds.push_back(end);
+        m_rounds.push(end);
+        at = end;
     }
     const std::size_t rounds = m_rounds.size() - base - 1;
     bool matched = false;
     if (!m_gaveUp && rounds >= n.min) {
         if (n.greed == Greed::Possessive) {
-            matched = run(n.next, m_rounds.back(), k);
+            matched = run(n.next, at, k);
         } else {
             for (std::size_t i = 0; i <= rounds - n.min && !matched && !m_gaveUp; ++i) {
                 const std::size_t count = n.greed == Greed::Lazy ? n.min + i : rounds - i;
@@ -436,12 +471,18 @@ bool Search::repeatAtomic(const Node& n, std::size_t pos, const Continuation* k)
             }
         }
     }
-    m_rounds.resize(base);
+    m_rounds.shrink(base);
     return matched;
 }
 
 bool Search::repeat(int index, std::size_t pos, const Continuation* k)
 {
+    const char here = 0; // where the stack is now
+    if (m_stackBase - reinterpret_cast<std::uintptr_t>(&here) > maxStack) {
+        m_budget = 0;
+        m_gaveUp = true;
+        return false;
+    }
     const Node& n = node(index);
     if (n.singleSet)
         return repeatSet(n, pos, k);
@@ -591,7 +632,7 @@ CPatternMatcher::Result CPatternMatcher::search(const CPatternProgram& program, 
             if (p >= length && !firsts.atEnd)
                 break;
         }
-        if (!search.mayBeginAt(p))
+        if (!mayBeginAt(program, text, length, backstop, from, p, notNull, anyStart))
             continue;
         if (search.matchAt(p, matchEnd)) {
             matchStart = p;
@@ -611,9 +652,9 @@ CPatternMatcher::Result CPatternMatcher::matchAt(const CPatternProgram& program,
 {
     if (budget == 0)
         return TooComplex;
-    Search search(program, text, length, backstop, from, notNull, false, budget);
-    if (!search.mayBeginAt(p))
+    if (!mayBeginAt(program, text, length, backstop, from, p, notNull, false))
         return None;
+    Search search(program, text, length, backstop, from, notNull, false, budget);
     if (search.matchAt(p, matchEnd))
         return Found;
     return search.gaveUp() ? TooComplex : None;

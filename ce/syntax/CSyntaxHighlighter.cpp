@@ -68,6 +68,8 @@ struct CODEEDIT_HIDDEN CSyntaxHighlighter::Impl
         std::uint64_t atLineStart = ~std::uint64_t(0);
 
         std::uint64_t all = 0; // the bits of every scanned rule
+        // The source of each bit, by the bit's index.
+        std::array<std::size_t, 64> source{};
 
         Dispatch() { after.fill(~std::uint64_t(0)); }
     };
@@ -81,6 +83,7 @@ struct CODEEDIT_HIDDEN CSyntaxHighlighter::Impl
     bool built = false;
     CSyntaxKeywordTable keywords;
     std::vector<Source> sources;
+    std::vector<std::size_t> alone; // the sources not in the line scan, searched alone
     Dispatch dispatch;
     // For characters beyond ASCII met so far, by their low byte: the
     // character and the scanned rules whose matches may begin with it.
@@ -147,6 +150,7 @@ void CSyntaxHighlighter::Impl::build()
 {
     keywords = CSyntaxKeywordTable();
     sources.clear();
+    alone.clear();
     dispatch = Dispatch();
     beginners.fill({0, 0});
     bool anyKeywords = false;
@@ -160,6 +164,7 @@ void CSyntaxHighlighter::Impl::build()
                 source.keywords = true;
                 source.context = CSyntaxRule::WordContext;
                 source.wordRule = keywordRule;
+                alone.push_back(sources.size());
                 sources.push_back(source);
             }
             anyKeywords = true;
@@ -171,6 +176,8 @@ void CSyntaxHighlighter::Impl::build()
         source.wordRule = &rule;
         if (const CPatternProgram* program = rule.getStart().getProgram())
             addToDispatch(source, *program);
+        if (!source.bit)
+            alone.push_back(sources.size());
         sources.push_back(source);
     }
     regionStartsKnown = std::all_of(rules.begin(), rules.end(), [](const auto& rule) {
@@ -190,6 +197,7 @@ void CSyntaxHighlighter::Impl::addToDispatch(Source& source, const CPatternProgr
     if (dispatch.all == ~std::uint64_t(0))
         return; // searched alone
     source.bit = dispatch.all + 1;
+    dispatch.source[static_cast<std::size_t>(__builtin_ctzll(source.bit))] = sources.size();
     dispatch.all |= source.bit;
     const CPatternProgram::Gate& gate = program.gate();
     const bool atColumn = program.gated() && !gate.afterSeparator && !gate.lookBehind;
@@ -289,9 +297,7 @@ bool CSyntaxHighlighter::Impl::nextHit(const Source& source, Hit& hit,
 const Hit* CSyntaxHighlighter::Impl::firstHit(const CSyntaxPattern::Line& line, std::size_t column)
 {
     const Hit* best = nullptr;
-    for (std::size_t s = 0; s < sources.size(); ++s) {
-        if (sources[s].bit)
-            continue;
+    for (const std::size_t s : alone) {
         if (nextHit(sources[s], hits[s], line, column) &&
             (!best || hits[s].start < best->start ||
              (hits[s].start == best->start && hits[s].rule < best->rule)))
@@ -334,11 +340,11 @@ void CSyntaxHighlighter::Impl::scan(const CSyntaxPattern::Line& line, std::size_
                           : before < 128 ? dispatch.after[before]
                                          : candidates;
         }
-        for (std::size_t s = 0; candidates && s < sources.size(); ++s) {
+        // The rules in order: their bits from the lowest.
+        for (; candidates; candidates &= candidates - 1) {
+            const std::size_t s =
+                dispatch.source[static_cast<std::size_t>(__builtin_ctzll(candidates))];
             const Source& source = sources[s];
-            if (!(candidates & source.bit))
-                continue;
-            candidates &= ~source.bit;
             if (p == limit && best && source.rule > best->rule)
                 break;
             Hit& hit = hits[s];
@@ -411,7 +417,8 @@ int CSyntaxHighlighter::Impl::run(const std::wstring& text, int state, CRichStri
     std::size_t column = 0;
     const std::wstring* searched = &text;
     // A line joined after a line break below is one character longer.
-    budgets.assign(2 * rules.size(), CPatternMatcher::lineBudget(text.size() + 1));
+    budgets.resize(2 * rules.size());
+    std::fill(budgets.begin(), budgets.end(), CPatternMatcher::lineBudget(text.size() + 1));
     if (state >= 0 && static_cast<std::size_t>(state) < rules.size() && regions[state]) {
         std::size_t end = 0;
         // An empty line never ends a region, whatever its end matches.

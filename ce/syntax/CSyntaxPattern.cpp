@@ -165,13 +165,6 @@ CSyntaxPattern::Result CSyntaxPattern::search(const Line& line, std::size_t from
                     matchStart, matchEnd, budget);
 }
 
-CSyntaxPattern::Result CSyntaxPattern::matchAt(const Line& line, std::size_t from, std::size_t p,
-                                               std::size_t& matchEnd, std::size_t& budget) const
-{
-    return CPatternMatcher::matchAt(*m_program, line.text(), line.length(),
-                                    m_seesLine ? 0 : from, from, p, m_notNull, matchEnd, budget);
-}
-
 CSyntaxPattern::Result CSyntaxPattern::searchFromAnyStart(const Line& line, std::size_t from) const
 {
     if (!m_program || m_program->commits())

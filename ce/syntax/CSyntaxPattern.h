@@ -59,7 +59,11 @@ public:
     // that it finds none before p (its end in matchEnd): for a pattern with
     // a program only.
     Result matchAt(const Line& line, std::size_t from, std::size_t p, std::size_t& matchEnd,
-                   std::size_t& budget) const;
+                   std::size_t& budget) const
+    {
+        return CPatternMatcher::matchAt(*m_program, line.text(), line.length(),
+                                        m_seesLine ? 0 : from, from, p, m_notNull, matchEnd, budget);
+    }
     // Whether a search from `from` or from any later column may find a
     // match: None only where none can (TooComplex where that is not known),
     // within a budget of its own.

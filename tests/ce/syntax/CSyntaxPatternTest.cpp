@@ -417,6 +417,28 @@ TEST(SyntaxPattern, BuildingAProgramCostsTimeLinearInThePattern)
         << "per atom: " << perAtom.front() * 1e9 << " ns, then " << perAtom.back() * 1e9 << " ns";
 }
 
+// The stack is checked where a search enters a repeat; the frames after the
+// last check are levels of nesting, which maxDepth bounds. A run of optional
+// atoms that takes the stack to near its bound, then a repeated group whose
+// rounds nest as deep as they may: for each length of the run the search
+// gives up instead of running out of stack.
+TEST(SyntaxPattern, LevelsAfterTheLastStackCheckKeepToTheStack)
+{
+    for (std::size_t atoms = 500; atoms <= 8000; atoms += 500) {
+        std::wstring pattern;
+        for (std::size_t i = 0; i < atoms; ++i)
+            pattern += L"a?";
+        pattern += L"(?:b|bc)*d";
+        const CSyntaxPattern built(pattern, false, false, true);
+        ASSERT_TRUE(built.getProgram());
+        const std::wstring text = std::wstring(atoms, L'a') + std::wstring(5000, L'b') + L"d";
+        const CSyntaxPattern::Line line(text.data(), text.size());
+        std::size_t start = 0, end = 0, budget = CSyntaxPattern::lineBudget(line);
+        EXPECT_EQ(built.search(line, 0, false, start, end, budget), CPatternMatcher::TooComplex)
+            << atoms << " atoms";
+    }
+}
+
 // Where Boost's answer is not Perl's, the matcher gives Perl's, whatever the
 // line's length: each pattern has one answer. Boost's deviations known so
 // far, with what each engine finds from column 0.
