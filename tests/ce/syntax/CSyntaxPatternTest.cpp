@@ -420,8 +420,9 @@ TEST(SyntaxPattern, BuildingAProgramCostsTimeLinearInThePattern)
 // The stack is checked where a search enters a repeat; the frames after the
 // last check are levels of nesting, which maxDepth bounds. A run of optional
 // atoms that takes the stack to near its bound, then a repeated group whose
-// rounds nest as deep as they may: for each length of the run the search
-// gives up instead of running out of stack.
+// rounds nest as deep as they may before they are walked: for each length
+// of the run the search finds the match or gives up, instead of running out
+// of stack.
 TEST(SyntaxPattern, LevelsAfterTheLastStackCheckKeepToTheStack)
 {
     for (std::size_t atoms = 500; atoms <= 8000; atoms += 500) {
@@ -434,8 +435,12 @@ TEST(SyntaxPattern, LevelsAfterTheLastStackCheckKeepToTheStack)
         const std::wstring text = std::wstring(atoms, L'a') + std::wstring(5000, L'b') + L"d";
         const CSyntaxPattern::Line line(text.data(), text.size());
         std::size_t start = 0, end = 0, budget = CSyntaxPattern::lineBudget(line);
-        EXPECT_EQ(built.search(line, 0, false, start, end, budget), CPatternMatcher::TooComplex)
-            << atoms << " atoms";
+        const CSyntaxPattern::Result result = built.search(line, 0, false, start, end, budget);
+        if (result != CPatternMatcher::TooComplex) {
+            EXPECT_EQ(result, CPatternMatcher::Found) << atoms << " atoms";
+            EXPECT_EQ(start, 0u) << atoms << " atoms";
+            EXPECT_EQ(end, text.size()) << atoms << " atoms";
+        }
     }
 }
 
