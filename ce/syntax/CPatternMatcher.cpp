@@ -138,6 +138,7 @@ private:
     bool round(int index, unsigned count, std::size_t pos, const Continuation* k);
     bool deepRounds(int index, unsigned count, std::size_t pos, const Continuation* k);
     bool roundEnd(const Node& n, std::size_t pos, std::size_t nth, std::size_t& end);
+    static bool passEnd(const Continuation* k, std::size_t pos);
 
     const CPatternProgram& m_program;
     const std::vector<Node>& m_nodes;
@@ -154,15 +155,6 @@ private:
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     unsigned m_depth = 0;
-    // The rounds deepRounds walks: where each begins, how many came before
-    // it, and how many ends of the round after it were tried.
-    struct DeepRound
-    {
-        std::size_t pos;
-        std::size_t tried;
-        unsigned count;
-    };
-    std::vector<DeepRound> m_deepRounds;
     bool m_gaveUp = false;
     RoundEnds m_rounds;
 };
@@ -288,7 +280,8 @@ bool Search::sub(int body, std::size_t pos, std::size_t& end)
     return run(body, pos, &accept);
 }
 
-bool Search::resume(const Continuation* k, std::size_t pos)
+// Inline in its callers: a call here costs the line scan about 1 %.
+inline __attribute__((always_inline)) bool Search::resume(const Continuation* k, std::size_t pos)
 {
     if (!k) {
         if (m_notNull && pos == m_start)
@@ -297,15 +290,8 @@ bool Search::resume(const Continuation* k, std::size_t pos)
         return true;
     }
     if (k->node < 0) {
-        if (k->node == nthEnd) {
-            // end[0] ends still to pass by, then end[1] is the one
-            if (k->end[0] == 0) {
-                k->end[1] = pos;
-                return true;
-            }
-            --k->end[0];
-            return false;
-        }
+        if (k->node == nthEnd)
+            return passEnd(k, pos);
         *k->end = pos;
         return true;
     }
@@ -533,6 +519,18 @@ bool Search::round(int index, unsigned count, std::size_t pos, const Continuatio
     return !m_gaveUp && enough && onward();
 }
 
+// The acceptance roundEnd hands a body: k->end[0] ends still to pass by,
+// then k->end[1] is the one. Out of line: resume() stays small.
+__attribute__((noinline)) bool Search::passEnd(const Continuation* k, std::size_t pos)
+{
+    if (k->end[0] == 0) {
+        k->end[1] = pos;
+        return true;
+    }
+    --k->end[0];
+    return false;
+}
+
 // The nth end (from 0) of a round of repeat `n` at `pos`, in the order a
 // match of its body finds them; false where it has no more.
 bool Search::roundEnd(const Node& n, std::size_t pos, std::size_t nth, std::size_t& end)
@@ -554,15 +552,24 @@ bool Search::roundEnd(const Node& n, std::size_t pos, std::size_t nth, std::size
 // (?:a|ab)* or (?:\w+\s*)*, takes any number of rounds within the budget.
 // A round goes on from its body's first end; where what follows fails, the
 // body is matched again for its next end (a body holds nothing a later
-// round reads, and never matches nothing).
-bool Search::deepRounds(int index, unsigned count, std::size_t pos, const Continuation* k)
+// round reads, and never matches nothing). Out of line: round() stays small.
+__attribute__((noinline)) bool Search::deepRounds(int index, unsigned count, std::size_t pos,
+                                                 const Continuation* k)
 {
     const Node& n = node(index);
     const bool lazy = n.greed == Greed::Lazy;
     const auto onward = [&](std::size_t at) {
         return n.greed == Greed::Possessive ? resume(k, at) : run(n.next, at, k);
     };
-    const std::size_t bottom = m_deepRounds.size();
+    // Each round walked: where it begins, how many came before it, and how
+    // many ends of the round after it were tried.
+    struct DeepRound
+    {
+        std::size_t pos;
+        std::size_t tried;
+        unsigned count;
+    };
+    std::vector<DeepRound> rounds;
     bool matched = false;
     bool enter = true;
     for (;;) {
@@ -574,14 +581,12 @@ bool Search::deepRounds(int index, unsigned count, std::size_t pos, const Contin
             }
             if (m_gaveUp)
                 break;
-            m_deepRounds.push_back(DeepRound{pos, 0, count});
+            rounds.push_back(DeepRound{pos, 0, count});
         }
-        // What follows may walk rounds of its own above this one.
-        const std::size_t top = m_deepRounds.size() - 1;
-        const DeepRound current = m_deepRounds[top];
+        const DeepRound current = rounds.back();
         std::size_t end = 0;
         if (current.count < n.max && roundEnd(n, current.pos, current.tried, end)) {
-            ++m_deepRounds[top].tried;
+            ++rounds.back().tried;
             pos = end;
             count = current.count + 1;
             enter = true;
@@ -595,12 +600,11 @@ bool Search::deepRounds(int index, unsigned count, std::size_t pos, const Contin
         }
         if (m_gaveUp)
             break;
-        m_deepRounds.pop_back();
-        if (m_deepRounds.size() == bottom)
+        rounds.pop_back();
+        if (rounds.empty())
             break;
         enter = false;
     }
-    m_deepRounds.resize(bottom);
     return matched;
 }
 
