@@ -26,8 +26,9 @@ public:
     typedef const wchar_t& reference;
 
     // What a read throws once the budget is spent.
-    struct Spent
+    struct Spent : std::runtime_error
     {
+        Spent() : std::runtime_error("The rule's work budget for the line is spent.") {}
     };
 
     BudgetedText() = default;
@@ -100,6 +101,8 @@ CSyntaxPattern::Result searchIn(const WideRegex& regex, const wchar_t* text, std
         notNull ? boost::regex_constants::match_not_null : boost::regex_constants::match_default;
     if (anchored)
         flags |= boost::regex_constants::match_continuous;
+    if (from > length)
+        return CPatternMatcher::None;
     const BudgetedText begin(text, &budget);
     try {
         const bool found =
@@ -108,12 +111,10 @@ CSyntaxPattern::Result searchIn(const WideRegex& regex, const wchar_t* text, std
                 : boost::regex_search(begin + from, begin + length, match, regex, flags);
         if (!found)
             return CPatternMatcher::None;
-    } catch (const BudgetedText::Spent&) {
-        budget = 0;
-        return CPatternMatcher::TooComplex;
     } catch (const std::runtime_error&) {
-        // Patterns come from files: one too complex for the text gives no
-        // match instead of an error while painting.
+        // The budget is spent, or Boost's own bound (patterns come from
+        // files): one too complex for the text gives no match instead of an
+        // error while painting.
         budget = 0;
         return CPatternMatcher::TooComplex;
     }
@@ -159,8 +160,6 @@ CSyntaxPattern::Result CSyntaxPattern::search(const Line& line, std::size_t from
     if (budget == 0)
         return CPatternMatcher::TooComplex;
     --budget; // a search that reads nothing
-    if (from > line.length())
-        return CPatternMatcher::None;
     return searchIn(m_regex, line.text(), line.length(), from, anchored, m_seesLine, m_notNull,
                     matchStart, matchEnd, budget);
 }
@@ -184,8 +183,6 @@ CSyntaxPattern::Result CSyntaxPattern::searchByBoost(const Line& line, std::size
                                                      bool anchored, std::size_t& matchStart,
                                                      std::size_t& matchEnd) const
 {
-    if (from > line.length())
-        return CPatternMatcher::None;
     std::size_t unbounded = SIZE_MAX;
     return searchIn(m_regex, line.text(), line.length(), from, anchored, m_seesLine, m_notNull,
                     matchStart, matchEnd, unbounded);
